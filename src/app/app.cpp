@@ -1,0 +1,28 @@
+#include "app/app.h"
+
+#include "scenes/registry.h"
+
+App::App(ServiceSet services)
+    : services_(std::move(services)),
+      settings_(Settings::load(*services_.storage, *services_.console)),
+      store_(*services_.storage, *services_.console),
+      utils_(clock_, *services_.storage),
+      scenes_(stage_, clock_) {
+    context_ = std::make_unique<AppContext>(AppContext{
+        stage_, clock_, scenes_,
+        platform::Services{*services_.sound, *services_.storage, *services_.browser,
+                           *services_.deviceClock, *services_.random, *services_.console},
+        state_, settings_, store_, utils_});
+    scenes_.setMissingListener([this](const QString& name) {
+        services_.console->line(QStringLiteral("Scene not found: ") + name);
+    });
+    registerScenes(*context_);
+}
+
+App::~App() = default;
+
+void App::start() {
+    state_.scorea = 0;
+    state_.scorep = 0;
+    scenes_.go(QStringLiteral("ladowanie"), platform::Transition::Fade, 300);
+}

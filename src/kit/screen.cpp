@@ -1,0 +1,127 @@
+#include "kit/screen.h"
+
+#include "kit/utils.h"
+#include "platform/clock.h"
+#include "platform/stage.h"
+
+Screen::Screen(AppContext& app, Lang lang)
+    : platform::Scene(app.stage, app.clock, app.scenes), app(app), lang(lang) {}
+
+Screen::~Screen() = default;
+
+void Screen::create() {
+    click_ = app.services.sound.load(QStringLiteral("button1.wav"));
+    build();
+}
+
+void Screen::didHide() {
+    scenes().removeHidden();
+}
+
+QString Screen::local(const QString& base) const {
+    return lang == Lang::En ? base + QStringLiteral("_angielski") : base;
+}
+
+void Screen::goTo(const QString& base, platform::Transition transition, double ms) {
+    scenes().go(local(base), transition, ms, this);
+}
+
+QPixmap Screen::image(const QString& name) const {
+    QPixmap pixmap(QStringLiteral(":/") + name);
+    if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
+    return pixmap;
+}
+
+platform::ImageItem* Screen::addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
+                                      QPointF centre) {
+    auto* item = new platform::ImageItem(image(name), size, parent ? parent : root());
+    item->setPos(centre);
+    item->setName(name);
+    return item;
+}
+
+platform::TextItem* Screen::addText(QGraphicsItem* parent, const QString& text, double size,
+                                    QPointF centre, const QColor& color) {
+    auto* item = new platform::TextItem(text, size, parent ? parent : root());
+    item->setColor(color);
+    item->setPos(centre);
+    return item;
+}
+
+platform::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& imageName,
+                                         QSizeF size, QPointF centre, const QString& label,
+                                         double fontSize) {
+    auto* button = new platform::ImageButton(image(imageName), size, parent ? parent : root());
+    button->setPos(centre);
+    if (!label.isEmpty()) button->setLabel(label, fontSize);
+    button->setName(label.isEmpty() ? QString(imageName).remove(QStringLiteral(".png")) : label);
+    return button;
+}
+
+void Screen::addBackground() {
+    const int n = app.services.random.between(1, 9);
+    const QString name = QStringLiteral("tlo%1.png").arg(n);
+    const QPixmap pixmap = image(name);
+    // Drawn at its own size in design units: the art is made at three times that.
+    auto* bg = new platform::ImageItem(pixmap, QSizeF(pixmap.size()) / 3.0, root());
+    bg->setPos(kCentreX, platform::Stage::kHeight / 2);
+    bg->setName(QStringLiteral("background"));
+    bg->setData(1, name);
+}
+
+void Screen::addHeader(const QString& title) {
+    addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
+    auto* text = addText(root(), title, 36, {kCentreX, 20}, Qt::black);
+    text->setBoxWidth(500, Qt::AlignHCenter);
+    text->setName(QStringLiteral("title"));
+}
+
+void Screen::addCornerButtons(bool home, bool settings) {
+    auto corner = [this](const QString& imageName, double x, const QString& target) {
+        auto* button = addButton(root(), imageName, {60, 60}, {x, 800});
+        button->setScale(0.1);
+        clock().tween(this, button, {{platform::Prop::Scale, 1}}, kMoveMs);
+        onTap(button, [this, target] {
+            playClick();
+            goTo(target, platform::Transition::SlideUp);
+        });
+    };
+    if (home) corner(QStringLiteral("home.png"), kCentreX - 200, QStringLiteral("wybor"));
+    if (settings)
+        corner(QStringLiteral("settings.png"), kCentreX + 200,
+               QStringLiteral("ustawienia_aplikacja"));
+}
+
+void Screen::onTap(platform::ImageButton* button, std::function<void()> action) {
+    button->onTap = [this, button, action = std::move(action)] {
+        if (button->property("pressing").toBool()) return;
+        button->setProperty("pressing", true);
+        app.utils.click(this, button, [this, action](QGraphicsObject* pressed) {
+            pressed->setProperty("pressing", false);
+            if (scenes().isCurrent(this)) action();
+        });
+    };
+}
+
+void Screen::playClick() {
+    if (click_) click_->play();
+}
+
+void Screen::chooseLanguage(Lang chosen) {
+    playClick();
+    PreferenceStore& store = app.store;
+    if (chosen == Lang::En) {
+        app.state.scorea = 100;
+        store.savea.setHighScorea(app.state.scorea);
+        app.state.scorep = 0;
+        store.savep.setHighScorep(app.state.scorep);
+        scenes().go(QStringLiteral("wybor_angielski"), platform::Transition::SlideDown, kMoveMs,
+                    this);
+    } else {
+        app.state.scorep = 100;
+        store.savep.setHighScorep(app.state.scorep);
+        app.state.scorea = 0;
+        store.savea.setHighScorea(app.state.scorea);
+        scenes().go(QStringLiteral("wybor"), platform::Transition::SlideDown, kMoveMs, this);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kit/context.h"
+#include "platform/items.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+
+// The screen kit: what every screen of the app is built from.
+class Screen : public platform::Scene {
+public:
+    Screen(AppContext& app, Lang lang);
+    ~Screen() override;
+
+    // Loads the click sound, then builds the content back to front.
+    void create() final;
+    // Once hidden, every screen that is not showing goes.
+    void didHide() override;
+
+    static constexpr double kCentreX = 272;
+    static constexpr double kMoveMs = 600;
+
+protected:
+    virtual void build() = 0;
+
+    // The scene name for this screen's language: the base name, with "_angielski" in English.
+    QString local(const QString& base) const;
+    void goTo(const QString& base, platform::Transition transition, double ms = kMoveMs);
+
+    QPixmap image(const QString& name) const;
+    platform::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
+                                  QPointF centre);
+    platform::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,
+                                QPointF centre, const QColor& color = Qt::white);
+    platform::ImageButton* addButton(QGraphicsItem* parent, const QString& imageName, QSizeF size,
+                                     QPointF centre, const QString& label = {},
+                                     double fontSize = 36);
+
+    // One of the nine backgrounds, drawn at random, behind everything.
+    void addBackground();
+    void addHeader(const QString& title);
+    void addCornerButtons(bool home, bool settings);
+
+    // A tap runs the press animation, then the action (unless the screen is leaving by then).
+    // Taps during a running press animation are ignored, so an action never runs twice.
+    void onTap(platform::ImageButton* button, std::function<void()> action);
+    void playClick();
+
+    // The language choice of the language and settings screens: click, both flags in their
+    // fixed order, the chosen menu.
+    void chooseLanguage(Lang chosen);
+
+    AppContext& app;
+    const Lang lang;
+
+private:
+    std::unique_ptr<platform::SoundEffect> click_;
+};

@@ -1,0 +1,164 @@
+#include "platform/items.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace platform {
+
+Node::Node(QGraphicsItem* parent) : QGraphicsObject(parent) {
+    setFlag(ItemHasNoContents);
+}
+
+namespace {
+
+QRectF anchored(QSizeF size, Anchor anchor) {
+    const double w = size.width(), h = size.height();
+    switch (anchor) {
+        case Anchor::Left:
+            return {0, -h / 2, w, h};
+        case Anchor::Right:
+            return {-w, -h / 2, w, h};
+        case Anchor::TopLeft:
+            return {0, 0, w, h};
+        case Anchor::TopCentre:
+            return {-w / 2, 0, w, h};
+        case Anchor::Centre:
+            break;
+    }
+    return {-w / 2, -h / 2, w, h};
+}
+
+}  // namespace
+
+ImageItem::ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
+    : QGraphicsObject(parent), pixmap_(pixmap), rect_(anchored(size, Anchor::Centre)) {}
+
+void ImageItem::setPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    update();
+}
+
+void ImageItem::setSize(QSizeF size) {
+    prepareGeometryChange();
+    rect_ = anchored(size, anchor_);
+}
+
+void ImageItem::setAnchor(Anchor anchor) {
+    anchor_ = anchor;
+    setSize(rect_.size());
+}
+
+void ImageItem::setMask(const QPixmap& mask, QSizeF maskSize, QPointF offset) {
+    // The mask's luminance becomes the alpha that the image is drawn through.
+    mask_ = mask.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mask_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mask_.scanLine(y));
+        for (int x = 0; x < mask_.width(); ++x) {
+            const int a = qGray(line[x]) * qAlpha(line[x]) / 255;
+            line[x] = qRgba(0, 0, 0, a);
+        }
+    }
+    maskSize_ = maskSize;
+    maskOffset_ = offset;
+    update();
+}
+
+void ImageItem::setMaskOffset(QPointF offset) {
+    maskOffset_ = offset;
+    update();
+}
+
+void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (pixmap_.isNull()) return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (mask_.isNull()) {
+        painter->drawPixmap(rect_, pixmap_, pixmap_.rect());
+        return;
+    }
+    // Compose image and mask offscreen at the device resolution, then draw the result.
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::max(1.0, std::sqrt(std::abs(device.determinant())));
+    const QSize pixels((rect_.size() * scale).toSize().expandedTo({1, 1}));
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(scale, scale);
+        p.translate(-rect_.topLeft());
+        const QRectF maskRect(
+            rect_.center() + maskOffset_ - QPointF(maskSize_.width() / 2, maskSize_.height() / 2),
+            maskSize_);
+        p.drawImage(maskRect, mask_);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.drawPixmap(rect_, pixmap_, pixmap_.rect());
+    }
+    painter->drawImage(rect_, layer);
+}
+
+TextItem::TextItem(const QString& text, double fontSize, QGraphicsItem* parent)
+    : QGraphicsObject(parent), text_(text), font_(systemFont(fontSize)) {
+    layout();
+}
+
+QFont TextItem::systemFont(double size) {
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void TextItem::setText(const QString& text) {
+    text_ = text;
+    layout();
+}
+
+void TextItem::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void TextItem::setBoxWidth(double width, Qt::Alignment align) {
+    boxWidth_ = width;
+    align_ = align;
+    layout();
+}
+
+void TextItem::setAnchor(Anchor anchor) {
+    anchor_ = anchor;
+    layout();
+}
+
+void TextItem::setFont(const QFont& font) {
+    font_ = font;
+    layout();
+}
+
+void TextItem::layout() {
+    prepareGeometryChange();
+    const QFontMetricsF metrics(font_);
+    QSizeF size;
+    if (boxWidth_ > 0) {
+        const QRectF box = metrics.boundingRect(QRectF(0, 0, boxWidth_, 1e6),
+                                                int(align_) | Qt::TextWordWrap, text_);
+        size = {boxWidth_, std::max(box.height(), metrics.height())};
+    } else {
+        size = {metrics.horizontalAdvance(text_), metrics.height()};
+    }
+    rect_ = anchored(size, anchor_);
+    update();
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->setFont(font_);
+    painter->setPen(color_);
+    if (boxWidth_ > 0) {
+        painter->drawText(rect_, int(align_) | Qt::TextWordWrap | Qt::AlignTop, text_);
+    } else {
+        painter->drawText(rect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    }
+}
+
+}  // namespace platform

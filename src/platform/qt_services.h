@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QRandomGenerator>
+
+namespace platform {
+
+class QtSound final : public Sound {
+public:
+    std::unique_ptr<SoundEffect> load(const QString& resource) override;
+};
+
+// Documents live in a folder of the file system (the app's data folder in the running app,
+// a temporary one in tests); resources come from the Qt resource system.
+class FolderStorage final : public Storage {
+public:
+    explicit FolderStorage(QString folder);
+    Read readDocument(const QString& name, qint64 maxBytes) override;
+    QString writeDocument(const QString& name, const QByteArray& data) override;
+    std::optional<QByteArray> readResource(const QString& name) override;
+    const QString& folder() const { return folder_; }
+
+private:
+    QString path(const QString& name) const;
+    QString folder_;
+};
+
+class QtBrowser final : public Browser {
+public:
+    void open(const QUrl& url) override;
+};
+
+class SystemClock final : public DeviceClock {
+public:
+    QDate today() override { return QDate::currentDate(); }
+};
+
+class QtRandom final : public Random {
+public:
+    QtRandom();
+    explicit QtRandom(quint32 seed);
+    int between(int lo, int hi) override;
+
+private:
+    QRandomGenerator generator_;
+};
+
+class StdErrConsole final : public Console {
+public:
+    void line(const QString& text) override;
+};
+
+}  // namespace platform

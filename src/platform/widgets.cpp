@@ -1,0 +1,195 @@
+#include "platform/widgets.h"
+
+#include "platform/clock.h"
+#include "platform/stage.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace platform {
+
+ImageButton::ImageButton(const QPixmap& image, QSizeF size, QGraphicsItem* parent)
+    : QGraphicsObject(parent), image_(new ImageItem(image, size, this)), normalImage_(image) {
+    setFlag(ItemHasNoContents);
+}
+
+void ImageButton::setLabel(const QString& text, double fontSize, const QColor& color) {
+    if (!label_) label_ = new TextItem(text, fontSize, this);
+    label_->setText(text);
+    label_->setFont(TextItem::systemFont(fontSize));
+    label_->setColor(color);
+}
+
+void ImageButton::showPressed(bool pressed) {
+    if (pressedImage_.isNull()) return;
+    image_->setPixmap(pressed ? pressedImage_ : normalImage_);
+}
+
+void ImageButton::touch(const TouchEvent& event) {
+    const bool inside = contains(mapFromScene(event.pos));
+    switch (event.phase) {
+        case TouchPhase::Began:
+            down_ = true;
+            showPressed(true);
+            if (onTouch) onTouch(event.phase, inside);
+            break;
+        case TouchPhase::Moved:
+            if (onTouch) onTouch(event.phase, inside);
+            if (handOff_ && std::abs(event.pos.y() - event.start.y()) > kHandOffDistance) {
+                handOff_->takeTouch();
+                return;
+            }
+            showPressed(down_ && inside);
+            break;
+        case TouchPhase::Ended: {
+            const bool tapped = down_ && inside;
+            down_ = false;
+            showPressed(false);
+            if (onTouch) onTouch(event.phase, inside);
+            if (tapped && onTap) onTap();
+            break;
+        }
+        case TouchPhase::Cancelled:
+            down_ = false;
+            showPressed(false);
+            if (onTouch) onTouch(event.phase, false);
+            break;
+    }
+}
+
+ScrollView::ScrollView(Stage& stage, Clock& clock, QSizeF size, QGraphicsItem* parent)
+    : QGraphicsObject(parent), stage_(stage), clock_(clock), size_(size), content_(new Node(this)) {
+    setFlag(ItemClipsChildrenToShape);
+    setFlag(ItemHasNoContents);
+}
+
+ScrollView::~ScrollView() {
+    clock_.cancelOwner(this);
+}
+
+QPainterPath ScrollView::shape() const {
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+double ScrollView::contentHeight() const {
+    const QRectF r = content_->childrenBoundingRect();
+    return (r.isNull() ? 0 : r.bottom()) + bottomPadding_;
+}
+
+double ScrollView::offset() const {
+    return content_->y();
+}
+
+void ScrollView::setOffset(double y) {
+    content_->setY(y);
+}
+
+double ScrollView::minOffset() const {
+    return std::min(0.0, size_.height() - contentHeight());
+}
+
+double ScrollView::rubber(double raw) const {
+    const double d = size_.height();
+    auto band = [d](double x) { return (1 - 1 / (x * 0.55 / d + 1)) * d; };
+    if (raw > 0) return band(raw);
+    const double lo = minOffset();
+    if (raw < lo) return lo - band(lo - raw);
+    return raw;
+}
+
+void ScrollView::takeTouch() {
+    stage_.handOver(this);
+}
+
+void ScrollView::touch(const TouchEvent& event) {
+    switch (event.phase) {
+        case TouchPhase::Began:
+            stop();
+            dragStartOffset_ = std::clamp(offset(), minOffset(), 0.0);
+            samples_ = {{clock_.now(), event.pos.y()}};
+            break;
+        case TouchPhase::Moved: {
+            setOffset(rubber(dragStartOffset_ + (event.pos.y() - event.start.y())));
+            samples_.push_back({clock_.now(), event.pos.y()});
+            const double cutoff = clock_.now() - kVelocityWindowMs;
+            std::erase_if(samples_, [cutoff](const Sample& s) { return s.t < cutoff; });
+            break;
+        }
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled: {
+            double v = 0;
+            const double cutoff = clock_.now() - kVelocityWindowMs;
+            std::erase_if(samples_, [cutoff](const Sample& s) { return s.t < cutoff; });
+            if (samples_.size() >= 2) {
+                const double dt = samples_.back().t - samples_.front().t;
+                if (dt > 0) v = (samples_.back().y - samples_.front().y) / dt;
+            }
+            samples_.clear();
+            if (event.phase == TouchPhase::Ended)
+                fling(v);
+            else
+                springBack();
+            break;
+        }
+    }
+}
+
+void ScrollView::fling(double velocity) {
+    const bool outside = offset() > 0 || offset() < minOffset();
+    if (outside || std::abs(velocity) < kStopSpeed) {
+        springBack();
+        return;
+    }
+    velocity_ = velocity;
+    lastStep_ = clock_.now();
+    animating_ = clock_.every(this, 16, [this] { step(); });
+}
+
+void ScrollView::step() {
+    const double now = clock_.now();
+    const double dt = now - lastStep_;
+    lastStep_ = now;
+    double y =
+        offset() + velocity_ * (1 - std::pow(kDecelerationPerMs, dt)) / (1 - kDecelerationPerMs);
+    velocity_ *= std::pow(kDecelerationPerMs, dt);
+    const double lo = minOffset();
+    if (y > 0 || y < lo) {
+        // Past an end: the band brakes hard, then the content springs back.
+        velocity_ *= std::pow(0.9, dt);
+        const double edge = y > 0 ? 0 : lo;
+        y = edge + (y - edge) * 0.85;
+    }
+    setOffset(y);
+    if (std::abs(velocity_) < kStopSpeed) {
+        stop();
+        springBack();
+    }
+}
+
+void ScrollView::springBack() {
+    const double target = std::clamp(offset(), minOffset(), 0.0);
+    if (std::abs(target - offset()) < 0.01) {
+        setOffset(target);
+        return;
+    }
+    animating_ = clock_.tween(this, content_, {{Prop::Y, target}}, kSpringBackMs, Easing::OutQuad,
+                              [this] { animating_.reset(); });
+}
+
+void ScrollView::stop() {
+    if (animating_) clock_.cancel(*animating_);
+    animating_.reset();
+    velocity_ = 0;
+}
+
+bool ScrollView::wheel(QPointF, double deltaY) {
+    if (minOffset() >= 0) return false;
+    stop();
+    setOffset(std::clamp(offset() + deltaY / 120.0 * 60.0, minOffset(), 0.0));
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#include "scenes/registry.h"
+
+void registerScenes(AppContext& app) {
+    registerLadowanie(app);
+    registerWybor(app);
+    registerUstawieniaAngielski(app);
+    registerUstawieniaAplikacja(app);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+struct AppContext;
+
+// Registers every screen of the app with the scene manager, both languages.
+void registerScenes(AppContext& app);
+
+// One function per screen file.
+void registerLadowanie(AppContext& app);
+void registerWybor(AppContext& app);
+void registerUstawieniaAngielski(AppContext& app);
+void registerUstawieniaAplikacja(AppContext& app);

@@ -1,0 +1,33 @@
+// The language screen of the first run.
+#include "kit/screen.h"
+#include "scenes/registry.h"
+
+namespace {
+
+class UstawieniaAngielski final : public Screen {
+public:
+    explicit UstawieniaAngielski(AppContext& app) : Screen(app, Lang::En) {}
+
+private:
+    void build() override {
+        app.state.clearNames();
+        addBackground();
+        auto choice = [this](const QString& label, const QString& flag, double y, Lang chosen) {
+            auto* wide =
+                addButton(root(), QStringLiteral("b3.png"), {450, 80}, {kCentreX, y}, label, 36);
+            auto* icon = addButton(root(), flag, {60, 40}, {kCentreX - 150, y});
+            onTap(wide, [this, chosen] { chooseLanguage(chosen); });
+            onTap(icon, [this, chosen] { chooseLanguage(chosen); });
+        };
+        choice(QStringLiteral("English"), QStringLiteral("us-uk-flag.png"), 140, Lang::En);
+        choice(QStringLiteral("Polski"), QStringLiteral("poland-flag.png"), 240, Lang::Pl);
+        addHeader(QStringLiteral("Select language"));
+    }
+};
+
+}  // namespace
+
+void registerUstawieniaAngielski(AppContext& app) {
+    app.scenes.add(QStringLiteral("ustawienia_angielski"),
+                   [&app] { return std::make_unique<UstawieniaAngielski>(app); });
+}

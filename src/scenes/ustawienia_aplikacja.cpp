@@ -1,0 +1,108 @@
+// The settings screen: the language, the maker's other apps and website.
+#include "kit/screen.h"
+#include "platform/stage.h"
+#include "scenes/registry.h"
+
+namespace {
+
+struct SettingsTexts {
+    QString title;
+    QString languageHeading;
+    QString appsHeading;
+    QString webHeading;
+};
+
+const SettingsTexts kPolish{QStringLiteral("Ustawienia"), QStringLiteral("Wybierz język"),
+                            QStringLiteral("Inne nasze aplikacje"), QStringLiteral("Wersja WWW")};
+const SettingsTexts kEnglish{QStringLiteral("Settings"), QStringLiteral("Select language"),
+                             QStringLiteral("Our other applications"),
+                             QStringLiteral("Web version")};
+
+class UstawieniaAplikacja final : public Screen {
+public:
+    UstawieniaAplikacja(AppContext& app, Lang lang, const SettingsTexts& texts)
+        : Screen(app, lang), texts_(texts) {}
+    ~UstawieniaAplikacja() override { delete scroll_; }
+
+    void willHide() override {
+        delete scroll_;
+        scroll_ = nullptr;
+    }
+
+private:
+    void build() override {
+        app.state.clearNames();
+        scroll_ = new platform::ScrollView(
+            app.stage, app.clock, {platform::Stage::kWidth, platform::Stage::kHeight * 0.85},
+            app.stage.overlay());
+        scroll_->setPos(0, 65);
+        scroll_->setBottomPadding(65);
+        scroll_->setName(QStringLiteral("settings-area"));
+        QGraphicsItem* area = scroll_->content();
+
+        heading(texts_.languageHeading, 40, 70);
+        choice(QStringLiteral("English"), QStringLiteral("us-uk-flag.png"), 140, Lang::En);
+        choice(QStringLiteral("Polski"), QStringLiteral("poland-flag.png"), 250, Lang::Pl);
+        heading(texts_.appsHeading, 42, 350);
+        auto* store =
+            addButton(area, QStringLiteral("google-play.png"), {400, 119}, {kCentreX, 450});
+        store->setName(QStringLiteral("store"));
+        link(store, app.settings.developerPage);
+        heading(texts_.webHeading, 42, 560);
+        const bool en = lang == Lang::En;
+        auto* web = addButton(area, QStringLiteral("b3.png"), {450, 80}, {kCentreX, 630},
+                              en ? app.settings.websiteEnHost : app.settings.websitePlHost, 36);
+        web->setPressedImage(image(QStringLiteral("b3a.png")));
+        web->setName(QStringLiteral("website"));
+        link(web, en ? app.settings.websiteEn : app.settings.websitePl);
+
+        addBackground();
+        addCornerButtons(true, false);
+        addHeader(texts_.title);
+        auto* notice = addText(root(), app.settings.notice, 26, {kCentreX, 790});
+        notice->setName(QStringLiteral("notice"));
+        auto* year = addText(root(), QString::number(app.services.deviceClock.today().year()), 26,
+                             {kCentreX, 820});
+        year->setName(QStringLiteral("year"));
+    }
+
+    void heading(const QString& text, double size, double y) {
+        auto* t = addText(scroll_->content(), text, size, {kCentreX, y});
+        t->setBoxWidth(460, Qt::AlignHCenter);
+    }
+
+    void choice(const QString& label, const QString& flag, double y, Lang chosen) {
+        auto* wide = addButton(scroll_->content(), QStringLiteral("b3.png"), {450, 80},
+                               {kCentreX, y}, label, 36);
+        auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
+        for (auto* b : {wide, icon}) {
+            b->setHandOff(scroll_);
+            onTap(b, [this, chosen] { chooseLanguage(chosen); });
+        }
+    }
+
+    // Link buttons act on the raw touch: the click on touch-down, the address on release.
+    // A touch handed to the scroll area has clicked but opens nothing.
+    void link(platform::ImageButton* button, const QUrl& address) {
+        button->setHandOff(scroll_);
+        button->onTouch = [this, address](platform::TouchPhase phase, bool inside) {
+            if (phase == platform::TouchPhase::Began) playClick();
+            if (phase == platform::TouchPhase::Ended && inside && address.isValid())
+                app.services.browser.open(address);
+        };
+    }
+
+    const SettingsTexts& texts_;
+    platform::ScrollView* scroll_ = nullptr;
+};
+
+}  // namespace
+
+void registerUstawieniaAplikacja(AppContext& app) {
+    app.scenes.add(QStringLiteral("ustawienia_aplikacja"), [&app] {
+        return std::make_unique<UstawieniaAplikacja>(app, Lang::Pl, kPolish);
+    });
+    app.scenes.add(QStringLiteral("ustawienia_aplikacja_angielski"), [&app] {
+        return std::make_unique<UstawieniaAplikacja>(app, Lang::En, kEnglish);
+    });
+}

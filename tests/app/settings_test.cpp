@@ -1,0 +1,163 @@
+#include "platform/widgets.h"
+#include "support/app_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void openSettings(AppDriver& d, const char* language) {
+    const bool en = QString(language) == "en";
+    d.writeDocument(en ? "zgodakalkulatora.txt" : "zgodakalkulatorp.txt", "100");
+    d.launch();
+    d.tap("settings");
+    d.settle();
+}
+
+}  // namespace
+
+TEST(Settings, ShowsItsTextsInEachLanguage) {
+    struct Case {
+        const char* lang;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"pl",
+         {"Ustawienia", "Wybierz język", "Inne nasze aplikacje", "Wersja WWW", "English",
+          "Polski"}},
+        {"en",
+         {"Settings", "Select language", "Our other applications", "Web version", "English",
+          "Polski"}},
+    };
+    for (const Case& c : cases) {
+        AppDriver d;
+        openSettings(d, c.lang);
+        for (const QString& t : c.texts) EXPECT_TRUE(d.shows(t)) << t.toStdString();
+        EXPECT_TRUE(d.find("home"));
+        EXPECT_FALSE(d.find("settings"));
+        EXPECT_TRUE(d.find("store"));
+        EXPECT_TRUE(d.find("website"));
+    }
+}
+
+TEST(Settings, SwitchesTheLanguageEitherWayAndTheNextLaunchFollows) {
+    struct Case {
+        const char* from;
+        const char* control;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"en", "Polski", "wybor"},
+        {"en", "poland-flag", "wybor"},
+        {"pl", "English", "wybor_angielski"},
+        {"pl", "us-uk-flag", "wybor_angielski"},
+        {"pl", "Polski", "wybor"}};  // its own language: rewrites, back to its menu
+    for (const Case& c : cases) {
+        AppDriver d;
+        openSettings(d, c.from);
+        ASSERT_TRUE(d.tap(c.control)) << c.control;
+        d.settle();
+        EXPECT_EQ(d.screen(), c.menu) << c.control;
+        const bool en = QString(c.menu).endsWith("angielski");
+        EXPECT_EQ(d.readDocument("zgodakalkulatora.txt"), en ? "100" : "0");
+        EXPECT_EQ(d.readDocument("zgodakalkulatorp.txt"), en ? "0" : "100");
+        AppDriver::Options again;
+        again.documents = d.documentsFolder();
+        AppDriver next(again);
+        next.launch();
+        EXPECT_EQ(next.screen(), c.menu);
+    }
+}
+
+TEST(Settings, LinkButtonsClickOnTouchDownAndOpenOnRelease) {
+    struct Case {
+        const char* lang;
+        const char* control;
+        const char* address;
+    };
+    const Case cases[] = {{"pl", "store", "https://apps.example.com/developer/amorifa"},
+                          {"en", "store", "https://apps.example.com/developer/amorifa"},
+                          {"pl", "website", "https://horoskop.example.org/"},
+                          {"en", "website", "https://stars.example.com/"}};
+    for (const Case& c : cases) {
+        AppDriver d;
+        openSettings(d, c.lang);
+        const QPointF at = d.centreOf(c.control);
+        const int before = d.clicks();
+        d.press(at);
+        EXPECT_EQ(d.clicks(), before + 1);
+        EXPECT_TRUE(d.browser().opened.empty());
+        d.release(at);
+        ASSERT_EQ(d.browser().opened.size(), 1u);
+        EXPECT_EQ(d.browser().opened[0], QUrl(c.address));
+        d.settle();
+        EXPECT_EQ(d.screen(), QString(c.lang) == "pl" ? "ustawienia_aplikacja"
+                                                      : "ustawienia_aplikacja_angielski");
+        EXPECT_EQ(d.clicks(), before + 1);  // no press animation, no second click
+    }
+}
+
+TEST(Settings, TheWebsiteButtonShowsItsHostAndItsPressedFace) {
+    AppDriver d;
+    openSettings(d, "pl");
+    EXPECT_TRUE(d.shows("horoskop.example.org"));
+    auto* web = dynamic_cast<platform::ImageButton*>(d.find("website"));
+    ASSERT_TRUE(web);
+    const QImage normal = web->image()->pixmap().toImage();
+    d.press(d.centreOf("website"));
+    EXPECT_NE(web->image()->pixmap().toImage(), normal);
+    d.release(d.centreOf("website"));
+    EXPECT_EQ(web->image()->pixmap().toImage(), normal);
+}
+
+TEST(Settings, ALinkTouchHandedToTheScrollAreaOpensNothing) {
+    for (const char* control : {"store", "website"}) {
+        for (double dy : {11.0, -11.0}) {
+            AppDriver d;
+            openSettings(d, "pl");
+            const QPointF at = d.centreOf(control);
+            const int before = d.clicks();
+            d.press(at);
+            d.moveTo(at + QPointF(0, dy));
+            d.release(at + QPointF(0, dy));
+            d.settle();
+            EXPECT_EQ(d.clicks(), before + 1) << control;
+            EXPECT_TRUE(d.browser().opened.empty()) << control << dy;
+        }
+    }
+}
+
+TEST(Settings, TheYearLineFollowsTheDeviceClock) {
+    for (int year : {2026, 2031}) {
+        AppDriver::Options o;
+        o.today = QDate(year, 3, 1);
+        AppDriver d(o);
+        openSettings(d, "en");
+        EXPECT_TRUE(d.shows(QString::number(year)));
+        EXPECT_TRUE(d.shows("© Amorifa Studio. All rights reserved."));
+    }
+}
+
+TEST(Settings, EnteringClearsTheNames) {
+    AppDriver d;
+    openSettings(d, "pl");
+    d.tap("home");
+    d.settle();
+    d.state().kalkulator1 = "Ola";
+    d.tap("settings");
+    d.settle();
+    EXPECT_FALSE(d.state().kalkulator1.has_value());
+}
+
+TEST(Settings, ScreensHaveTheirOwnCorners) {
+    AppDriver d;
+    openSettings(d, "en");
+    // Home corner: 200 left of centre, at the foot.
+    EXPECT_NEAR(d.centreOf("home").x(), 72, 0.5);
+    EXPECT_NEAR(d.centreOf("home").y(), 800, 0.5);
+    d.tap("home");
+    d.advance(151);
+    EXPECT_EQ(d.screen(), "wybor_angielski");
+    EXPECT_GT(d.app().scenes().current()->root()->y(), 700);  // slides up from below
+    d.settle();
+    EXPECT_NEAR(d.centreOf("settings").x(), 472, 0.5);
+}

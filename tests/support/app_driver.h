@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/app.h"
+#include "support/fakes.h"
+#include "support/printers.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The whole app built with fakes: a fresh temporary documents folder, a fixed date, seeded
+// random numbers, and recorded sounds, addresses and console lines. It taps controls by name
+// or by point (in design units) through the stage's real hit testing.
+class AppDriver {
+public:
+    struct Options {
+        QDate today{2026, 12, 23};
+        quint32 seed = 7;
+        // Where the documents live; empty for a fresh temporary folder.
+        QString documents;
+    };
+
+    AppDriver();
+    explicit AppDriver(Options options);
+    ~AppDriver();
+
+    App& app() { return *app_; }
+    GlobalState& state() { return app_->state(); }
+    // Runs the app's entry and lets the first screens settle.
+    void launch();
+    void advance(double ms);
+    // Long enough for any transition and entrance animation to end.
+    void settle() { advance(1500); }
+
+    QString screen() const;
+    std::size_t liveScenes() const { return app_->scenes().liveScenes(); }
+
+    // A control of the current screen (or its overlay) by name; nullptr when there is none.
+    QGraphicsObject* find(const QString& name) const;
+    QPointF centreOf(const QString& name) const;
+    // Press and release at the control's centre; false when there is no such control.
+    bool tap(const QString& name);
+    void tapAt(QPointF point);
+    void press(QPointF point);
+    void moveTo(QPointF point);
+    void release(QPointF point);
+    // A drag in steps, each taking ms of virtual time.
+    void drag(QPointF from, QPointF to, int steps = 10, double msPerStep = 16);
+
+    // Texts shown on the current screen and its overlay.
+    QStringList texts() const;
+    bool shows(const QString& text) const { return texts().contains(text); }
+
+    QString documentsFolder() const { return documents_; }
+    void writeDocument(const QString& name, const QByteArray& data);
+    QByteArray readDocument(const QString& name) const;
+    bool documentExists(const QString& name) const;
+
+    fakes::Sound& sound() { return *sound_; }
+    fakes::Browser& browser() { return *browser_; }
+    fakes::Console& console() { return *console_; }
+    fakes::Random& random() { return *random_; }
+    fakes::DeviceClock& deviceClock() { return *clock_; }
+    fakes::RecordingStorage& storage() { return *storage_; }
+    int clicks() const;
+
+    // The visible area as a picture, at scale pixels per design unit.
+    QImage render(double scale = 1.5) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> temp_;
+    QString documents_;
+    fakes::Sound* sound_ = nullptr;
+    fakes::Browser* browser_ = nullptr;
+    fakes::Console* console_ = nullptr;
+    fakes::Random* random_ = nullptr;
+    fakes::DeviceClock* clock_ = nullptr;
+    fakes::RecordingStorage* storage_ = nullptr;
+    std::unique_ptr<App> app_;
+};

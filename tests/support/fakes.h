@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/qt_services.h"
+#include "platform/services.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace fakes {
+
+// Records every play with the virtual time it happened at.
+class Sound final : public platform::Sound {
+public:
+    struct Play {
+        QString resource;
+        double at;
+    };
+    explicit Sound(std::function<double()> now) : now_(std::move(now)) {}
+    std::unique_ptr<platform::SoundEffect> load(const QString& resource) override {
+        ++loads;
+        return std::make_unique<Effect>(*this, resource);
+    }
+    std::vector<Play> plays;
+    int loads = 0;
+
+private:
+    class Effect final : public platform::SoundEffect {
+    public:
+        Effect(Sound& owner, QString resource) : owner_(owner), resource_(std::move(resource)) {}
+        void play() override { owner_.plays.push_back({resource_, owner_.now_()}); }
+
+    private:
+        Sound& owner_;
+        QString resource_;
+    };
+    std::function<double()> now_;
+};
+
+// The real folder storage, with every write recorded in order.
+class RecordingStorage final : public platform::Storage {
+public:
+    explicit RecordingStorage(QString folder) : real_(std::move(folder)) {}
+    Read readDocument(const QString& name, qint64 maxBytes) override {
+        return real_.readDocument(name, maxBytes);
+    }
+    QString writeDocument(const QString& name, const QByteArray& data) override {
+        writes.push_back({name, data});
+        return real_.writeDocument(name, data);
+    }
+    std::optional<QByteArray> readResource(const QString& name) override {
+        return real_.readResource(name);
+    }
+    struct Write {
+        QString name;
+        QByteArray data;
+        bool operator==(const Write&) const = default;
+    };
+    std::vector<Write> writes;
+
+private:
+    platform::FolderStorage real_;
+};
+
+class Browser final : public platform::Browser {
+public:
+    void open(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+class DeviceClock final : public platform::DeviceClock {
+public:
+    explicit DeviceClock(QDate date) : date(date) {}
+    QDate today() override { return date; }
+    QDate date;
+};
+
+// Seeded random numbers; values queued with push() come out first.
+class Random final : public platform::Random {
+public:
+    explicit Random(quint32 seed) : seeded_(seed) {}
+    int between(int lo, int hi) override {
+        if (!queued_.empty()) {
+            const int v = queued_.front();
+            queued_.pop_front();
+            return v;
+        }
+        return seeded_.between(lo, hi);
+    }
+    void push(int value) { queued_.push_back(value); }
+
+private:
+    platform::QtRandom seeded_;
+    std::deque<int> queued_;
+};
+
+class Console final : public platform::Console {
+public:
+    void line(const QString& text) override { lines.push_back(text); }
+    bool has(const QString& text) const { return lines.contains(text); }
+    QStringList lines;
+};
+
+}  // namespace fakes
