@@ -1,0 +1,78 @@
+// Every key a result screen can look up has its text, in both languages.
+#include "kit/utils.h"
+#include "platform/clock.h"
+#include "platform/qt_services.h"
+#include "scenes/sign_tables.h"
+#include "support/printers.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Tables : ::testing::Test {
+    QTemporaryDir temp;
+    platform::FolderStorage storage{temp.path()};
+    platform::Clock clock;
+    Utils utils{clock, storage};
+
+    // Keys the selection screen of one language can write, checked against its table.
+    void expectPairs(const SignTable& signs, bool english, const QString& table) {
+        const QJsonObject texts = utils.jsonFile(table).toObject();
+        const auto& labels = signs.labels(english);
+        for (const QString& first : labels)
+            for (const QString& second : labels) {
+                const QString key = SignTable::pairText(first, second);
+                EXPECT_FALSE(texts.value(key).toString().trimmed().isEmpty())
+                    << table.toStdString() << ": " << key.toStdString();
+            }
+        EXPECT_EQ(texts.size(), 144) << table.toStdString();
+    }
+};
+
+}  // namespace
+
+TEST_F(Tables, ZodiacHasATextForEveryPairOfEachLanguage) {
+    expectPairs(zodiacSigns(), false, zodiacSigns().descriptionsPl);
+    expectPairs(zodiacSigns(), true, zodiacSigns().descriptionsEn);
+}
+
+TEST_F(Tables, ChineseZodiacHasATextForEveryPairOfEachLanguage) {
+    expectPairs(chineseSigns(), false, chineseSigns().descriptionsPl);
+    expectPairs(chineseSigns(), true, chineseSigns().descriptionsEn);
+}
+
+TEST_F(Tables, NumerologyHasATextForEveryPairWhicheverNumberIsTheUsers) {
+    for (const QString& table : {kNumerologyPl, kNumerologyEn}) {
+        const QJsonObject texts = utils.jsonFile(table).toObject();
+        EXPECT_EQ(texts.size(), 45);
+        for (int user = 1; user <= 9; ++user)
+            for (int partner = 1; partner <= 9; ++partner) {
+                const QString key = numerologyKey(user, partner);
+                EXPECT_EQ(key, numerologyKey(partner, user));
+                EXPECT_FALSE(texts.value(key).toString().isEmpty())
+                    << table.toStdString() << ' ' << user << '+' << partner;
+            }
+    }
+}
+
+TEST(SignTables, ScoresAreSymmetricAndWithinTheirRanges) {
+    struct Case {
+        const SignTable& table;
+        int lo, hi;
+    };
+    for (const Case& c : {Case{zodiacSigns(), 27, 98}, Case{chineseSigns(), 20, 100}}) {
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j) {
+                EXPECT_EQ(c.table.scores[i][j], c.table.scores[j][i]) << i << ',' << j;
+                EXPECT_GE(c.table.scores[i][j], c.lo);
+                EXPECT_LE(c.table.scores[i][j], c.hi);
+            }
+    }
+    EXPECT_EQ(zodiacSigns().scores[3][11], 98);   // Cancer and Pisces
+    EXPECT_EQ(zodiacSigns().scores[3][10], 27);   // Cancer and Aquarius
+    EXPECT_EQ(chineseSigns().scores[0][4], 100);  // Rat and Dragon
+    EXPECT_EQ(chineseSigns().scores[0][6], 20);   // Rat and Horse
+}
