@@ -7,11 +7,32 @@
 Screen::Screen(AppContext& app, Lang lang)
     : platform::Scene(app.stage, app.clock, app.scenes), app(app), lang(lang) {}
 
-Screen::~Screen() = default;
+Screen::~Screen() {
+    removeOverlay();
+}
 
 void Screen::create() {
     click_ = app.services.sound.load(QStringLiteral("button1.wav"));
     build();
+}
+
+void Screen::willHide() {
+    removeOverlay();
+}
+
+platform::ScrollView* Screen::addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
+                                               const QString& name) {
+    removeOverlay();
+    overlayScroll_ = new platform::ScrollView(app.stage, app.clock, size, app.stage.overlay());
+    overlayScroll_->setPos(topLeft);
+    overlayScroll_->setBottomPadding(bottomPadding);
+    overlayScroll_->setName(name);
+    return overlayScroll_;
+}
+
+void Screen::removeOverlay() {
+    delete overlayScroll_;
+    overlayScroll_ = nullptr;
 }
 
 void Screen::didHide() {

@@ -18,6 +18,8 @@ public:
 
     // Loads the click sound, then builds the content back to front.
     void create() final;
+    // What lies over the screen goes as soon as hiding begins.
+    void willHide() override;
     // Once hidden, every screen that is not showing goes.
     void didHide() override;
 
@@ -40,6 +42,11 @@ protected:
                                      QPointF centre, const QString& label = {},
                                      double fontSize = 36);
 
+    // A scroll area over the screen's content (on the stage's overlay, so transitions do not
+    // move it), removed when the screen starts to hide.
+    platform::ScrollView* addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
+                                           const QString& name);
+
     // One of the nine backgrounds, drawn at random, behind everything.
     void addBackground();
     void addHeader(const QString& title);
@@ -58,5 +65,7 @@ protected:
     const Lang lang;
 
 private:
+    void removeOverlay();
     std::unique_ptr<platform::SoundEffect> click_;
+    platform::ScrollView* overlayScroll_ = nullptr;
 };

@@ -22,22 +22,13 @@ class UstawieniaAplikacja final : public Screen {
 public:
     UstawieniaAplikacja(AppContext& app, Lang lang, const SettingsTexts& texts)
         : Screen(app, lang), texts_(texts) {}
-    ~UstawieniaAplikacja() override { delete scroll_; }
-
-    void willHide() override {
-        delete scroll_;
-        scroll_ = nullptr;
-    }
 
 private:
     void build() override {
         app.state.clearNames();
-        scroll_ = new platform::ScrollView(
-            app.stage, app.clock, {platform::Stage::kWidth, platform::Stage::kHeight * 0.85},
-            app.stage.overlay());
-        scroll_->setPos(0, 65);
-        scroll_->setBottomPadding(65);
-        scroll_->setName(QStringLiteral("settings-area"));
+        scroll_ =
+            addOverlayScroll({0, 65}, {platform::Stage::kWidth, platform::Stage::kHeight * 0.85},
+                             65, QStringLiteral("settings-area"));
         QGraphicsItem* area = scroll_->content();
 
         heading(texts_.languageHeading, 40, 70);

@@ -30,23 +30,13 @@ constexpr std::array<double, 5> kButtonY{140, 270, 400, 520, 640};
 class Wybor final : public Screen {
 public:
     Wybor(AppContext& app, Lang lang, const MenuTexts& texts) : Screen(app, lang), texts_(texts) {}
-    ~Wybor() override { delete scroll_; }
-
-    void willHide() override {
-        delete scroll_;
-        scroll_ = nullptr;
-    }
 
 private:
     void build() override {
         app.state.clearNames();
         // The scroll area lies over the screen and does not move with transitions.
-        scroll_ = new platform::ScrollView(app.stage, app.clock,
-                                           {platform::Stage::kWidth, platform::Stage::kHeight},
-                                           app.stage.overlay());
-        scroll_->setPos(10, 65);
-        scroll_->setBottomPadding(65);
-        scroll_->setName(QStringLiteral("menu-area"));
+        scroll_ = addOverlayScroll({10, 65}, {platform::Stage::kWidth, platform::Stage::kHeight},
+                                   65, QStringLiteral("menu-area"));
         for (std::size_t i = 0; i < kTests.size(); ++i) {
             auto* button = addButton(scroll_->content(), QStringLiteral("b3.png"), {500, 100},
                                      {kCentreX, kButtonY[i]}, texts_.labels[i], 30);
