@@ -40,8 +40,9 @@ public:
 
 private:
     ServiceSet services_;
-    platform::Stage stage_;
+    // The clock outlives the stage: objects leaving the stage cancel their timers.
     platform::Clock clock_;
+    platform::Stage stage_;
     GlobalState state_;
     Settings settings_;
     PreferenceStore store_;

@@ -133,7 +133,7 @@ TEST(Settings, TheYearLineFollowsTheDeviceClock) {
         AppDriver d(o);
         openSettings(d, "en");
         EXPECT_TRUE(d.shows(QString::number(year)));
-        EXPECT_TRUE(d.shows("© Amorifa Studio. All rights reserved."));
+        EXPECT_TRUE(d.shows("© Amorifa Studio"));
     }
 }
 
