@@ -196,6 +196,8 @@ void PickerWheel::moveTo(int column, double target, Motion::Kind kind, double du
     }
     c.motion = Motion{kind, c.pos, target, clock_.now(), duration};
     if (!ticker_) ticker_ = clock_.every(this, 16, [this] { step(); });
+    // Frames come every 16 ms; the last one lands exactly when the motion ends.
+    clock_.after(this, duration, [this] { step(); });
 }
 
 void PickerWheel::step() {
