@@ -32,8 +32,8 @@ PickerWheel::PickerWheel(Clock& clock, std::vector<Column> columns, Look look,
         ColumnState state;
         state.left = left;
         left += c.width;
-        state.spec = std::move(c);
-        state.pos = std::clamp(double(state.spec.start), 0.0, maxPos(state));
+        state.column = std::move(c);
+        state.pos = std::clamp(double(state.column.start), 0.0, maxPos(state));
         columns_.push_back(std::move(state));
     }
 }
@@ -50,9 +50,9 @@ double PickerWheel::rowAngle() const {
 std::optional<PickerWheel::Selection> PickerWheel::selection(int column) const {
     if (column < 0 || column >= columnCount()) return std::nullopt;
     const ColumnState& c = columns_[column];
-    if (c.spec.labels.isEmpty() || moving(column)) return std::nullopt;
+    if (c.column.labels.isEmpty() || moving(column)) return std::nullopt;
     const int row = int(std::lround(std::clamp(c.pos, 0.0, maxPos(c))));
-    return Selection{row, c.spec.labels[row]};
+    return Selection{row, c.column.labels[row]};
 }
 
 bool PickerWheel::moving(int column) const {
@@ -70,13 +70,13 @@ void PickerWheel::setRow(int column, int row) {
 
 QPointF PickerWheel::bandCentre(int column) const {
     const ColumnState& c = columns_.at(column);
-    return mapToScene(QPointF(c.left + c.spec.width / 2, 0));
+    return mapToScene(QPointF(c.left + c.column.width / 2, 0));
 }
 
 int PickerWheel::columnAt(QPointF local) const {
     if (!rect_.contains(local) || columns_.empty()) return -1;
     for (int i = 0; i < columnCount(); ++i) {
-        if (local.x() < columns_[i].left + columns_[i].spec.width) return i;
+        if (local.x() < columns_[i].left + columns_[i].column.width) return i;
     }
     return columnCount() - 1;
 }
@@ -292,11 +292,11 @@ void PickerWheel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         }
         painter->setClipPath(clip);
         for (const ColumnState& c : columns_) {
-            const int n = int(c.spec.labels.size());
+            const int n = int(c.column.labels.size());
             const int first = std::max(0, int(std::floor(c.pos - reach)));
             const int last = std::min(n - 1, int(std::ceil(c.pos + reach)));
-            const Qt::Alignment align = c.spec.align | Qt::AlignVCenter;
-            const QRectF box(c.left + inset, -h / 2, c.spec.width - 2 * inset, h);
+            const Qt::Alignment align = c.column.align | Qt::AlignVCenter;
+            const QRectF box(c.left + inset, -h / 2, c.column.width - 2 * inset, h);
             for (int row = first; row <= last; ++row) {
                 const double angle = (row - c.pos) * a;
                 if (std::abs(angle) >= std::numbers::pi / 2) continue;
@@ -307,7 +307,7 @@ void PickerWheel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                 painter->translate(0, radius() * std::sin(angle));
                 painter->scale(1, cosine);
                 painter->setPen(color);
-                painter->drawText(box, int(align) | Qt::TextSingleLine, c.spec.labels[row]);
+                painter->drawText(box, int(align) | Qt::TextSingleLine, c.column.labels[row]);
                 painter->restore();
             }
         }

@@ -51,7 +51,7 @@ public:
     void setName(const QString& name) { setData(0, name); }
 
     int columnCount() const { return int(columns_.size()); }
-    const QStringList& labels(int column) const { return columns_.at(column).spec.labels; }
+    const QStringList& labels(int column) const { return columns_.at(column).column.labels; }
     // The selected row of a column at rest; nothing while it is dragged or still turning, or
     // when it has no rows.
     std::optional<Selection> selection(int column) const;
@@ -85,7 +85,7 @@ private:
         double duration = 0;
     };
     struct ColumnState {
-        Column spec;
+        Column column;
         double left = 0;  // x of the column's left edge
         double pos = 0;
         bool held = false;     // a finger is on it
@@ -100,7 +100,7 @@ private:
 
     int columnAt(QPointF local) const;
     double maxPos(const ColumnState& c) const {
-        return std::max(0.0, double(c.spec.labels.size()) - 1);
+        return std::max(0.0, double(c.column.labels.size()) - 1);
     }
     double rubber(const ColumnState& c, double raw) const;
     void fling(int column, double velocity);
