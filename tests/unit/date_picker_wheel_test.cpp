@@ -2,6 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/stage.h"
+#include "rules/calendar.h"
+#include "support/app_driver.h"
 #include "support/fakes.h"
 
 #include <QPointer>
@@ -243,4 +245,18 @@ TEST_F(DateWheelTest, RemovalStopsTheCheck) {
     picker.reset();
     EXPECT_TRUE(clock.idle());
     clock.advance(1000);
+}
+
+TEST(DateWheelsInTheApp, BothLanguagesShareTheYearsOfTheDeviceClockAtStart) {
+    AppDriver::Options options;
+    options.today = QDate(2030, 5, 1);
+    AppDriver driver(options);
+    auto& wheels = driver.app().context().dateWheels;
+    EXPECT_EQ(wheels.datePickerWheel.years(), rules::birthYears(2030));
+    EXPECT_EQ(wheels.datePickerWheela.years(), wheels.datePickerWheel.years());
+    EXPECT_EQ(wheels.datePickerWheel.monthNames(), widgets::DateWheels::polishMonths());
+    EXPECT_EQ(wheels.datePickerWheela.monthNames(), widgets::DateWheels::englishMonths());
+    std::unique_ptr<DatePicker> picker(wheels.datePickerWheel.newDatePickerWheel());
+    EXPECT_EQ(picker->getValues(),
+              (widgets::DateValues{DateEntry{5, "Maj"}, DateEntry{1, "1"}, DateEntry{1, "2030"}}));
 }
