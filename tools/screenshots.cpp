@@ -1,6 +1,7 @@
 // Renders every screen of the app to PNG (docs/screens by default), driven through the same
 // AppDriver as the tests: fixed date, seeded backgrounds.
 //   amorifa_screenshots [output folder]
+//   amorifa_screenshots --window text|wheels   (a widget preview in a real window)
 #include "platform/picker_wheel.h"
 #include "platform/stage.h"
 #include "support/app_driver.h"
