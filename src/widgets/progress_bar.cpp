@@ -1,6 +1,7 @@
 #include "widgets/progress_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace widgets {
 
@@ -60,7 +61,9 @@ void ProgressBar::placeFill(double left) {
 }
 
 void ProgressBar::set(std::optional<double> value) {
-    const double v = std::clamp(value.value_or(1.0), 0.0, 1.0);
+    double v = value.value_or(1.0);
+    // Not a number shows nothing rather than a fill lost somewhere off the bar.
+    v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
     placeFill(x0_ - kFillWidth * (1 - v));
     percent_ = v;
 }

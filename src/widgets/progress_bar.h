@@ -48,7 +48,7 @@ public:
 
     ProgressBar(const QPixmap& sheet, const QPixmap& mask, QGraphicsItem* parent = nullptr);
 
-    // Shows a value: none counts as 1, the rest is clamped to 0..1.
+    // Shows a value: none counts as 1, the rest is clamped to 0..1 (not a number as 0).
     void set(std::optional<double> value = std::nullopt);
     // The value last set; nothing before the first set.
     std::optional<double> get() const { return percent_; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using widgets::ProgressBar;
@@ -114,9 +115,15 @@ TEST(ProgressBar, SetPlacesTheFillAndGetReturnsTheClampedValue) {
         double left;
         double got;
     };
-    const Case cases[] = {
-        {0.5, -61.5 - 62, 0.5}, {1, -61.5, 1},  {std::nullopt, -61.5, 1},        {1.7, -61.5, 1},
-        {-0.2, -185.5, 0},      {0, -185.5, 0}, {0.27, -61.5 - 124 * 0.73, 0.27}};
+    const Case cases[] = {{0.5, -61.5 - 62, 0.5},
+                          {1, -61.5, 1},
+                          {std::nullopt, -61.5, 1},
+                          {1.7, -61.5, 1},
+                          {-0.2, -185.5, 0},
+                          {0, -185.5, 0},
+                          {0.27, -61.5 - 124 * 0.73, 0.27},
+                          {std::numeric_limits<double>::quiet_NaN(), -185.5, 0},
+                          {std::numeric_limits<double>::infinity(), -61.5, 1}};
     for (const Case& c : cases) {
         std::unique_ptr<ProgressBar> bar(widgets::progressBar3::create(nullptr, 0, 0));
         bar->set(0.3);
