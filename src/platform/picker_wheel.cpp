@@ -104,6 +104,7 @@ void PickerWheel::touch(const TouchEvent& event) {
             if (active_ < 0) return;
             ColumnState& c = columns_[active_];
             // A finger on a turning column catches it where it is.
+            c.caught = moving(active_);
             stopMotion(active_);
             c.held = true;
             c.dragged = false;
@@ -133,7 +134,7 @@ void PickerWheel::touch(const TouchEvent& event) {
             c.held = false;
             c.dragged = false;
             const double moved = std::abs(local.y() - mapFromScene(event.start).y());
-            if (event.phase == TouchPhase::Cancelled) {
+            if (event.phase == TouchPhase::Cancelled || (c.caught && moved <= kTapDistance)) {
                 moveTo(column, std::round(std::clamp(c.pos, 0.0, maxPos(c))), Motion::Kind::Ease,
                        kSettleMs);
             } else if (moved <= kTapDistance) {

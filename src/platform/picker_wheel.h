@@ -90,6 +90,7 @@ private:
         double pos = 0;
         bool held = false;     // a finger is on it
         bool dragged = false;  // and has moved it
+        bool caught = false;   // the finger stopped it turning
         std::optional<Motion> motion;
         double wheelRest = 0;  // wheel deltas below one notch
     };

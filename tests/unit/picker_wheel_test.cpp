@@ -170,6 +170,16 @@ TEST_F(PickerWheelTest, AFingerCatchesASpinningColumn) {
     stage.touchEnded(wheel->bandCentre(0));
     clock.advance(PickerWheel::kSettleMs);
     EXPECT_EQ(row(0), int(std::round(caught)));
+
+    // Caught off the band, it still stops at the nearest row, not at the one under the finger.
+    drag(0, -100, 5);
+    release(0, -100);
+    clock.advance(150);
+    const double again = wheel->position(0);
+    stage.touchBegan(wheel->bandCentre(0) + QPointF(0, 2 * kRow));
+    stage.touchEnded(wheel->bandCentre(0) + QPointF(0, 2 * kRow));
+    clock.advance(PickerWheel::kSettleMs);
+    EXPECT_EQ(row(0), int(std::round(again)));
 }
 
 TEST_F(PickerWheelTest, RemovedWhileSpinningLeavesNothingRunning) {
