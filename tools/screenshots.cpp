@@ -1,13 +1,22 @@
 // Renders every screen of the app to PNG (docs/screens by default), driven through the same
 // AppDriver as the tests: fixed date, seeded backgrounds.
 //   amorifa_screenshots [output folder]
+//   amorifa_screenshots --window text|wheels   (a widget preview in a real window)
+#include "platform/picker_wheel.h"
+#include "platform/stage.h"
 #include "support/app_driver.h"
+#include "widgets/date_picker_wheel.h"
+#include "widgets/justify.h"
+#include "widgets/progress_bar.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsRectItem>
+#include <QLinearGradient>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -30,11 +39,77 @@ void choose(AppDriver& d, const char* language) {
     d.settle();
 }
 
+// The shared widgets on their own, over a background: a justified Polish paragraph and the
+// bars ("text"), or the date wheel in both languages ("wheels").
+platform::Node* widgetPreview(AppDriver& d, const QString& which) {
+    auto* root = new platform::Node(d.app().stage().screens());
+    const QPixmap background(QStringLiteral(":/tlo1.png"));
+    if (!background.isNull()) {
+        auto* image = new platform::ImageItem(background, background.size() / 3.0, root);
+        image->setPos(272, 408);
+    } else {
+        auto* fill = new QGraphicsRectItem(-28, -42, 600, 900, root);
+        QLinearGradient warm(0, 0, 0, 816);
+        warm.setColorAt(0, QColor(214, 58, 104));
+        warm.setColorAt(1, QColor(92, 18, 60));
+        fill->setBrush(warm);
+        fill->setPen(Qt::NoPen);
+    }
+    auto caption = [root](const QString& text, double y) {
+        auto* t = new platform::TextItem(text, 22, root);
+        t->setPos(272, y);
+    };
+    if (which == QStringLiteral("text")) {
+        widgets::JustifyOptions options;
+        options.text = QStringLiteral(
+            "Każdy z nas ma jakąś życiową liczbę i pozostaje pod jej wpływem tak, jak pod "
+            "wpływem znaku zodiaku. Chcesz wiedzieć co liczby mówią o Twoim związku? Wpisz "
+            "datę urodzenia swoją i swojego partnera i dowiedz się czy do siebie pasujecie! "
+            "Zgodność par zależy od wielu czynników: od charakteru, od wspólnych marzeń i od "
+            "codziennej życzliwości, którą okazujecie sobie nawzajem.");
+        options.maxWidth = 504;
+        options.fontSize = 26;
+        auto* paragraph = widgets::justifyFull(options, root);
+        paragraph->setPos(20, 30);
+        double y = 30 + paragraph->contentHeight() + 40;
+        for (const double value : {0.27, 0.63, 0.98}) {
+            caption(QStringLiteral("%1%").arg(std::lround(value * 100)), y);
+            auto* bar = widgets::progressBar3::create(root, 272, y + 50, {300, 65});
+            bar->set(value);
+            y += 120;
+        }
+    } else {
+        auto& wheels = d.app().context().dateWheels;
+        caption(QStringLiteral("Twoja data urodzin:"), 120);
+        auto* pl = wheels.datePickerWheel.newDatePickerWheel();
+        pl->setParentItem(root);
+        pl->setPos(272, 250);
+        caption(QStringLiteral("Your date of birth:"), 470);
+        auto* en = wheels.datePickerWheela.newDatePickerWheel(1994, 2, 29);
+        en->setParentItem(root);
+        en->setPos(272, 600);
+    }
+    d.advance(100);
+    return root;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // "--window text|wheels" shows a widget preview in a real window to try it by hand.
+    const bool window = argc > 2 && qstrcmp(argv[1], "--window") == 0;
+    if (!window) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
+    if (window) {
+        AppDriver driver;
+        std::unique_ptr<platform::Node> preview(
+            widgetPreview(driver, QString::fromLatin1(argv[2])));
+        platform::ClockPump pump(driver.app().clock());
+        platform::StageView view(driver.app().stage());
+        view.resize(544, 846);
+        view.show();
+        return QApplication::exec();
+    }
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(folder);
@@ -67,6 +142,12 @@ int main(int argc, char** argv) {
              d.advance(420);
          }},
     };
+    for (const char* which : {"text", "wheels"}) {
+        AppDriver driver;
+        // The preview lives on the stage, outside any screen: it goes before the app does.
+        std::unique_ptr<platform::Node> preview(widgetPreview(driver, QString::fromLatin1(which)));
+        save(driver, folder, which == QStringLiteral("text") ? "widgets_text" : "widgets_wheels");
+    }
     quint32 seed = 3;
     for (const Shot& shot : shots) {
         AppDriver::Options options;

@@ -7,12 +7,13 @@ App::App(ServiceSet services)
       settings_(Settings::load(*services_.storage, *services_.console)),
       store_(*services_.storage, *services_.console),
       utils_(clock_, *services_.storage),
+      dateWheels_(*services_.deviceClock, clock_),
       scenes_(stage_, clock_) {
     context_ = std::make_unique<AppContext>(AppContext{
         stage_, clock_, scenes_,
         platform::Services{*services_.sound, *services_.storage, *services_.browser,
                            *services_.deviceClock, *services_.random, *services_.console},
-        state_, settings_, store_, utils_});
+        state_, settings_, store_, utils_, dateWheels_});
     scenes_.setMissingListener([this](const QString& name) {
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });

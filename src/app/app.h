@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "widgets/date_picker_wheel.h"
 
 #include <memory>
 
@@ -47,6 +48,7 @@ private:
     Settings settings_;
     PreferenceStore store_;
     Utils utils_;
+    widgets::DateWheels dateWheels_;
     std::unique_ptr<AppContext> context_;
     platform::SceneManager scenes_;
 };

@@ -12,6 +12,9 @@ class SceneManager;
 }  // namespace platform
 
 class Utils;
+namespace widgets {
+class DateWheels;
+}  // namespace widgets
 
 enum class Lang { Pl, En };
 
@@ -25,4 +28,5 @@ struct AppContext {
     Settings& settings;
     PreferenceStore& store;
     Utils& utils;
+    widgets::DateWheels& dateWheels;
 };

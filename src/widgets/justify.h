@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/items.h"
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace widgets {
+
+// Options of a justified paragraph; justifyFull fills in the defaults.
+struct JustifyOptions {
+    std::optional<QString> text;  // required
+    double maxWidth = 544;
+    std::optional<QFont> font;  // the system font when empty
+    double fontSize = 12;
+    // Colour components from 0 to 1: one is a grey level, two grey and alpha, three red, green
+    // and blue, four with alpha.
+    std::vector<double> fillColor = {1};
+    bool rtl = false;
+};
+
+// Raised for a paragraph without text: "No text specified."
+class JustifyError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// A justified paragraph: one text object per word, the box maxWidth wide with its top-left
+// corner at the group's origin.
+class Paragraph : public platform::Node {
+    Q_OBJECT
+public:
+    explicit Paragraph(QGraphicsItem* parent = nullptr) : Node(parent) {}
+    struct Line {
+        std::vector<platform::TextItem*> words;
+        double length = 0;  // measured widths of the words, blanks not counted
+        bool full = false;  // ended because the next word did not fit
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+    double lineHeight() const { return lineHeight_; }
+    double contentWidth() const { return contentWidth_; }
+    double contentHeight() const { return lineHeight_ * double(lines_.size()); }
+
+private:
+    friend Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent);
+    std::vector<Line> lines_;
+    double lineHeight_ = 0;
+    double contentWidth_ = 0;
+};
+
+// Sets the text as a paragraph that fits maxWidth: lines are filled greedily and every full
+// line is spread to end exactly at maxWidth (at 0 right-to-left); the last line keeps single
+// blanks. A text without a single word gives an empty paragraph of height 0.
+// Throws JustifyError without text.
+Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent = nullptr);
+
+// The words of a text: maximal runs of anything but blank, tab, line feed, carriage return,
+// vertical tab and form feed.
+std::vector<QString> splitWords(const QString& text);
+
+}  // namespace widgets

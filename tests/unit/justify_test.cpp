@@ -1,0 +1,202 @@
+#include "widgets/justify.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using widgets::JustifyOptions;
+using widgets::Paragraph;
+
+namespace {
+
+std::unique_ptr<Paragraph> set(const QString& text, double maxWidth = 544, bool rtl = false,
+                               double fontSize = 26) {
+    JustifyOptions options;
+    options.text = text;
+    options.maxWidth = maxWidth;
+    options.fontSize = fontSize;
+    options.rtl = rtl;
+    return std::unique_ptr<Paragraph>(widgets::justifyFull(options));
+}
+
+// Left and right edges of a word in the paragraph's box.
+double left(const platform::TextItem* w) {
+    return w->mapToParent(w->boundingRect().topLeft()).x();
+}
+double right(const platform::TextItem* w) {
+    return w->mapToParent(w->boundingRect().topRight()).x();
+}
+
+QStringList wordsOf(const Paragraph& p) {
+    QStringList words;
+    for (const auto& line : p.lines())
+        for (const auto* w : line.words) words << w->text();
+    return words;
+}
+
+const QString kLong = QStringLiteral(
+    "Każdy z nas ma jakąś życiową liczbę i pozostaje pod jej wpływem tak, jak pod wpływem znaku "
+    "zodiaku. Chcesz wiedzieć co liczby mówią o Twoim związku? Wpisz datę urodzenia swoją i "
+    "swojego partnera i dowiedz się czy do siebie pasujecie!");
+
+double blankWidth(double fontSize) {
+    return platform::TextItem(QStringLiteral(" "), fontSize).width();
+}
+
+}  // namespace
+
+TEST(Justify, WithoutTextFailsWithItsMessage) {
+    JustifyOptions options;
+    try {
+        widgets::justifyFull(options);
+        FAIL() << "no error";
+    } catch (const widgets::JustifyError& e) {
+        EXPECT_STREQ(e.what(), "No text specified.");
+    }
+}
+
+TEST(Justify, DefaultsAreWhiteTwelveAndTheContentWidth) {
+    JustifyOptions options;
+    EXPECT_EQ(options.maxWidth, 544);
+    EXPECT_EQ(options.fontSize, 12);
+    EXPECT_FALSE(options.rtl);
+    options.text = QStringLiteral("Ala");
+    std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
+    const auto* word = p->lines().at(0).words.at(0);
+    EXPECT_EQ(word->color(), QColor(Qt::white));
+    EXPECT_EQ(word->font().pixelSize(), 12);
+    EXPECT_EQ(word->font().family(), platform::TextItem::systemFont(12).family());
+}
+
+TEST(Justify, ColourComponentsGreyOrRedGreenBlue) {
+    struct Case {
+        std::vector<double> components;
+        QColor expected;
+    };
+    const Case cases[] = {{{1}, QColor(255, 255, 255)},
+                          {{0}, QColor(0, 0, 0)},
+                          {{1, 0, 0}, QColor(255, 0, 0)},
+                          {{0, 0, 1, 0.5}, QColor::fromRgbF(0, 0, 1, 0.5)}};
+    for (const Case& c : cases) {
+        JustifyOptions options;
+        options.text = QStringLiteral("słowo");
+        options.fillColor = c.components;
+        std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
+        EXPECT_EQ(p->lines()[0].words[0]->color(), c.expected) << c.components.size();
+    }
+}
+
+TEST(Justify, TextThatFitsIsOneLineWithSingleBlanks) {
+    const auto p = set(QStringLiteral("Ala ma kota"));
+    ASSERT_EQ(p->lines().size(), 1u);
+    const auto& line = p->lines()[0];
+    EXPECT_FALSE(line.full);
+    ASSERT_EQ(line.words.size(), 3u);
+    const double s = blankWidth(26);
+    EXPECT_DOUBLE_EQ(left(line.words[0]), 0);
+    EXPECT_NEAR(left(line.words[1]), right(line.words[0]) + s, 1e-9);
+    EXPECT_NEAR(left(line.words[2]), right(line.words[1]) + s, 1e-9);
+    EXPECT_LT(right(line.words[2]), 544);
+}
+
+TEST(Justify, FullLinesRunFromZeroToTheWidthAndTheLastKeepsSingleBlanks) {
+    for (const double width : {504.0, 300.0, 180.0}) {
+        const auto p = set(kLong, width);
+        ASSERT_GE(p->lines().size(), 3u) << width;
+        for (std::size_t i = 0; i + 1 < p->lines().size(); ++i) {
+            const auto& line = p->lines()[i];
+            EXPECT_TRUE(line.full) << width << " line " << i;
+            EXPECT_DOUBLE_EQ(left(line.words.front()), 0);
+            if (line.words.size() >= 2) {
+                EXPECT_NEAR(right(line.words.back()), width, 1e-9) << width << " line " << i;
+                // The next word would not have fitted with a single blank.
+                const auto* next = p->lines()[i + 1].words.front();
+                const double natural = line.length + blankWidth(26) * double(line.words.size());
+                EXPECT_GT(natural + next->width(), width) << width << " line " << i;
+            }
+        }
+        const auto& last = p->lines().back();
+        EXPECT_FALSE(last.full);
+        for (std::size_t k = 1; k < last.words.size(); ++k)
+            EXPECT_NEAR(left(last.words[k]), right(last.words[k - 1]) + blankWidth(26), 1e-9);
+        const auto words = widgets::splitWords(kLong);
+        EXPECT_EQ(wordsOf(*p), QStringList(words.begin(), words.end()));
+    }
+}
+
+TEST(Justify, RunsOfWhiteSpaceAreOneSeparation) {
+    const auto plain = set(QStringLiteral("raz dwa trzy cztery"), 200);
+    const auto spaced = set(QStringLiteral("  raz \t\t dwa\n\n\r\ntrzy\v\f   cztery \n"), 200);
+    ASSERT_EQ(wordsOf(*spaced), (QStringList{"raz", "dwa", "trzy", "cztery"}));
+    ASSERT_EQ(plain->lines().size(), spaced->lines().size());
+    for (std::size_t i = 0; i < plain->lines().size(); ++i)
+        for (std::size_t k = 0; k < plain->lines()[i].words.size(); ++k)
+            EXPECT_EQ(plain->lines()[i].words[k]->pos(), spaced->lines()[i].words[k]->pos());
+    // Punctuation stays with its word; other spaces (no-break) are part of a word.
+    EXPECT_EQ(widgets::splitWords(QStringLiteral("Tak, nie!\u00a0Może.")),
+              (std::vector<QString>{"Tak,", "nie!\u00a0Może."}));
+}
+
+TEST(Justify, AWordWiderThanTheWidthStandsAloneAndRunsPast) {
+    const auto p = set(QStringLiteral("ab Konstantynopolitańczykowianeczka cd ef"), 150);
+    ASSERT_EQ(p->lines().size(), 3u);
+    EXPECT_EQ(p->lines()[0].words.size(), 1u);
+    const auto& wide = p->lines()[1];
+    ASSERT_EQ(wide.words.size(), 1u);
+    EXPECT_TRUE(wide.full);
+    EXPECT_DOUBLE_EQ(left(wide.words[0]), 0);
+    EXPECT_GT(right(wide.words[0]), 150);
+    EXPECT_EQ(p->lines()[2].words.size(), 2u);
+    // A full line of one word is not spread either.
+    EXPECT_DOUBLE_EQ(left(p->lines()[0].words[0]), 0);
+}
+
+TEST(Justify, RightToLeftMirrorsTheLines) {
+    const auto ltr = set(kLong, 300);
+    const auto rtl = set(kLong, 300, true);
+    ASSERT_EQ(ltr->lines().size(), rtl->lines().size());
+    for (std::size_t i = 0; i < rtl->lines().size(); ++i) {
+        const auto& line = rtl->lines()[i];
+        EXPECT_DOUBLE_EQ(right(line.words.front()), 300) << i;
+        for (std::size_t k = 1; k < line.words.size(); ++k)
+            EXPECT_LT(right(line.words[k]), left(line.words[k - 1])) << i;
+        if (line.full && line.words.size() >= 2) {
+            EXPECT_NEAR(left(line.words.back()), 0, 1e-9);
+        }
+        // The mirror image of the left-to-right line.
+        for (std::size_t k = 0; k < line.words.size(); ++k)
+            EXPECT_NEAR(right(line.words[k]), 300 - left(ltr->lines()[i].words[k]), 1e-9);
+    }
+}
+
+TEST(Justify, HeightIsLinesTimesTheFirstWordsHeight) {
+    const auto p = set(kLong, 260);
+    const double h = p->lines()[0].words[0]->height();
+    EXPECT_DOUBLE_EQ(p->lineHeight(), h);
+    EXPECT_DOUBLE_EQ(p->contentHeight(), h * double(p->lines().size()));
+    EXPECT_NEAR(p->childrenBoundingRect().top(), 0, 1e-9);
+    EXPECT_NEAR(p->childrenBoundingRect().height(), p->contentHeight(), 1e-9);
+    for (std::size_t i = 0; i < p->lines().size(); ++i)
+        for (const auto* w : p->lines()[i].words) EXPECT_DOUBLE_EQ(w->y(), h / 2 + h * double(i));
+    EXPECT_NEAR(p->contentWidth(), 260, 1e-9);
+}
+
+TEST(Justify, MeasuresWithTheFontItDraws) {
+    const auto p = set(QStringLiteral("Źdźbło żółwia"), 544, false, 26);
+    const QFontMetricsF metrics(platform::TextItem::systemFont(26));
+    for (const auto* w : p->lines()[0].words)
+        EXPECT_DOUBLE_EQ(w->width(), metrics.horizontalAdvance(w->text()));
+    EXPECT_DOUBLE_EQ(p->lines()[0].length, metrics.horizontalAdvance(QStringLiteral("Źdźbło")) +
+                                               metrics.horizontalAdvance(QStringLiteral("żółwia")));
+}
+
+TEST(Justify, TextWithoutWordsIsAnEmptyParagraph) {
+    for (const QString& text : {QString(), QStringLiteral(" \t\n\r\v\f ")}) {
+        const auto p = set(text);
+        EXPECT_TRUE(p->lines().empty());
+        EXPECT_TRUE(p->childItems().isEmpty());
+        EXPECT_EQ(p->contentHeight(), 0);
+    }
+}
