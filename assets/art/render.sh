@@ -1,0 +1,42 @@
+#!/bin/sh
+# Regenerates every PNG of the app's artwork from the sources in assets/art/src/.
+#   assets/art/render.sh          (works from any current directory)
+# Needs: python3, rsvg-convert (librsvg2-bin) and ImageMagick's convert.
+# 1. gen_sources.py rewrites the scripted SVGs in src/ (fixed seeds: always the same files).
+# 2. rsvg-convert renders each SVG at its own pixel size (three times its design size).
+# 3. The opaque backgrounds are stored without alpha and recompressed; tlo8 (paper grain)
+#    is also reduced to a 256-colour palette, without dithering, to stay small.
+set -eu
+
+ART=$(cd "$(dirname "$0")" && pwd)
+OUT=$(cd "$ART/.." && pwd)
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+for tool in python3 rsvg-convert convert; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "render.sh: $tool is missing" >&2; exit 1; }
+done
+
+python3 "$ART/gen_sources.py"
+
+PNGOPT="-strip -define png:exclude-chunks=date,time -define png:compression-level=9"
+
+for svg in "$ART"/src/*.svg; do
+    name=$(basename "$svg" .svg)
+    case "$name" in
+        tlo8)
+            rsvg-convert "$svg" -o "$TMP/$name.png"
+            # shellcheck disable=SC2086
+            convert "$TMP/$name.png" -alpha off +dither -colors 256 $PNGOPT "PNG8:$OUT/$name.png"
+            ;;
+        tlo*)
+            rsvg-convert "$svg" -o "$TMP/$name.png"
+            # shellcheck disable=SC2086
+            convert "$TMP/$name.png" -alpha off $PNGOPT -define png:compression-filter=5 "PNG24:$OUT/$name.png"
+            ;;
+        *)
+            rsvg-convert "$svg" -o "$OUT/$name.png"
+            ;;
+    esac
+    echo "$name.png"
+done
