@@ -50,6 +50,7 @@ constexpr QSizeF kFieldSize{410, 64};
 constexpr double kFirstY = 200;
 constexpr double kSecondY = 350;
 constexpr double kFrameInMs = 1200;
+constexpr double kFrameStartGap = 60;
 // A deep red, so that the typed name reads well on the pink frame.
 const QColor kFieldRed(150, 0, 28);
 // Where the fields go when the result opens: far below the content area.
@@ -89,8 +90,9 @@ private:
         app.state.clearNames();
         addBackground();
 
-        frame(kFirstY, -kFrameSize.width() / 2);
-        frame(kSecondY, platform::Stage::kWidth + kFrameSize.width() / 2);
+        // They start wholly outside, past the strip that a wide window shows beside the area.
+        frame(kFirstY, -kFrameSize.width() / 2 - kFrameStartGap);
+        frame(kSecondY, platform::Stage::kWidth + kFrameSize.width() / 2 + kFrameStartGap);
         label(texts_.yourName, kFirstY - 68);
         label(texts_.partnerName, kSecondY - 68);
         first_ = field(kFirstY, QStringLiteral("name1"), &GlobalState::kalkulator1);
