@@ -25,7 +25,7 @@ const NamesTexts kPolish{
     QStringLiteral("Twoje imię:"),
     QStringLiteral("Imię partnera:"),
     QStringLiteral("Oblicz"),
-    QStringLiteral("Amorifa sprawdzi, jak bardzo pasują do siebie Wasze imiona, i na tej podstawie "
+    QStringLiteral("Amorifa obliczy, jak bardzo do siebie pasują Wasze imiona, i na tej podstawie "
                    "oceni szanse na udany związek. Wynik mieści się w przedziale od 0% do 100%. "
                    "Im wyższy procent, tym lepiej się dobraliście."),
     QStringLiteral("Uwaga!"),

@@ -23,9 +23,9 @@ const ResultTexts kPolish{
     QStringLiteral("Dopasowanie: "),
     {
         QStringLiteral(
-            "Niestety, Wasze imiona zupełnie do siebie nie pasują. Sama fizyczna atrakcyjność to "
-            "za mało, żeby zbudować trwały związek – iskra szybko gaśnie, kiedy nie ma czym jej "
-            "podsycać. Może warto rozejrzeć się wokół i otworzyć na nowych ludzi?"),
+            "Niestety, zupełnie do siebie nie pasujecie. Sama fizyczna atrakcyjność to za mało, "
+            "żeby zbudować trwały związek – iskra szybko gaśnie, kiedy nie ma czym jej "
+            "podsycać. Może warto rozejrzeć się wokół i otworzyć się na nowych ludzi?"),
         QStringLiteral(
             "Jesteście jak dwie planety krążące po zupełnie innych orbitach: każde z Was ma swój "
             "rytm, swoje marzenia i swoje przyzwyczajenia. Czasem te orbity się przecinają i "
@@ -41,15 +41,16 @@ const ResultTexts kPolish{
             "ją odnaleźć! Spróbujcie czegoś nowego: wspólnej podróży, szalonego hobby albo randki "
             "w nieznanym miejscu."),
         QStringLiteral(
-            "To dopasowanie ma szansę przetrwać całe życie. Brakuje mu jednak trochę iskry i "
-            "spontaniczności – za często wybieracie to, co bezpieczne i znane. Cieszcie się sobą "
-            "bardziej, zaskakujcie się nawzajem i nie odkładajcie przyjemności na później."),
+            "Ten związek ma szansę przetrwać całe życie. Brakuje mu jednak trochę iskry i "
+            "spontaniczności – za często wybieracie to, co bezpieczne i znane. Częściej "
+            "cieszcie się sobą, zaskakujcie się nawzajem i nie odkładajcie przyjemności na "
+            "później."),
         QStringLiteral(
             "Tworzycie wspaniałą parę! Rozumiecie się bez słów – wystarczy jedno spojrzenie, żeby "
             "wiedzieć, co myśli druga osoba. Jesteście dla siebie zarówno dobrymi kochankami, jak "
             "i najlepszymi przyjaciółmi."),
         QStringLiteral(
-            "Jesteście dla siebie stworzeni! Pasujecie do siebie jak dwie połówki jednej całości. "
+            "Jesteście dla siebie stworzeni! Pasujecie jak dwie połówki jednej całości. "
             "Namiętności Wam nie brakuje, a rutyna nie ma u Was żadnych szans. Tylko nie "
             "chwalcie się za bardzo – reszta świata może zzielenieć z zazdrości."),
     },
@@ -61,7 +62,7 @@ const ResultTexts kEnglish{
     QStringLiteral("Compatibility: "),
     {
         QStringLiteral(
-            "Sorry, but your names just don’t match. Physical attraction alone can’t carry a "
+            "Sorry, but you two just don’t match. Physical attraction alone can’t carry a "
             "relationship – the spark fades fast when there’s nothing to feed it. Maybe it’s "
             "time to look around and open up to new people?"),
         QStringLiteral(
@@ -144,7 +145,7 @@ private:
         const std::size_t band = bandOf(score.total);
         auto* verdict = addText(root(), texts_.verdicts[band], 23, {kCentreX, 368});
         verdict->setAnchor(platform::Anchor::TopCentre);
-        verdict->setBoxWidth(490, Qt::AlignHCenter);
+        verdict->setBoxWidth(470, Qt::AlignHCenter);
         verdict->setName(QStringLiteral("verdict"));
         verdict->setData(1, int(band) + 1);
 

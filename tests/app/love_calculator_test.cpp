@@ -262,6 +262,24 @@ TEST(NamesEntry, FramesSlideInWhileTheFieldsStandStill) {
     EXPECT_DOUBLE_EQ(frames[1]->y(), y2);
 }
 
+TEST(NamesEntry, LabelsFieldsButtonAndIntroStackWithoutOverlap) {
+    for (Lang lang : {Lang::Pl, Lang::En}) {
+        AppDriver d;
+        openEntry(d, lang);
+        EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Twoje imię:" : "Your name:"));
+        EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Imię partnera:" : "Partner\u2019s name:"));
+        EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Kalkulator Miłości" : "Amorifa"));
+        const QRectF first = d.find("name1")->sceneBoundingRect();
+        const QRectF second = d.find("name2")->sceneBoundingRect();
+        const QRectF button = d.find(words(lang).calculate)->sceneBoundingRect();
+        const QRectF intro = d.find("intro")->sceneBoundingRect();
+        EXPECT_LT(first.bottom(), second.top());
+        EXPECT_LT(second.bottom(), button.top());
+        EXPECT_LT(button.bottom(), intro.top());
+        EXPECT_LT(intro.bottom(), d.find("home")->sceneBoundingRect().top());
+    }
+}
+
 TEST(NamesEntry, CalculateSlidesLeftAndTakesTheFieldsDown) {
     AppDriver d;
     openEntry(d, Lang::Pl);
@@ -392,6 +410,12 @@ TEST(NamesResult, BandAtEveryBound) {
                       QString::fromUtf8(words(lang).scorePrefix) + number + " %");
             EXPECT_EQ(bandShown(d), band) << total;
             verdicts.insert(textOf(d, "verdict"));
+            // Even the longest paragraph ends above the disclaimer, and that above Back.
+            const QRectF verdict = d.find("verdict")->sceneBoundingRect();
+            const QRectF disclaimer = d.find("disclaimer")->sceneBoundingRect();
+            EXPECT_GT(verdict.top(), d.find("score")->sceneBoundingRect().bottom());
+            EXPECT_LT(verdict.bottom(), disclaimer.top()) << total;
+            EXPECT_LT(disclaimer.bottom(), d.find(words(lang).back)->sceneBoundingRect().top());
         }
         // One paragraph per band, and the same paragraph within a band.
         EXPECT_EQ(verdicts.size(), 7u);
