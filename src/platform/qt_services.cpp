@@ -94,9 +94,11 @@ void QtAlerts::show(const QString& title, const QString& message, const QString&
                     std::function<void()> closed) {
     auto* box = new QMessageBox(window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The title also leads the box itself, as on a phone: a window frame may not show it.
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
-    box->setText(message);
+    box->setText(title);
+    box->setInformativeText(message);
     for (auto* label : box->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     box->addButton(button, QMessageBox::AcceptRole);
     QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {

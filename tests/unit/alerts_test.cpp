@@ -30,7 +30,8 @@ TEST(QtAlerts, OpensWithoutBlockingShowsPlainTextAndReportsTheButton) {
     QMessageBox* box = openBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Uwaga!"));
-    EXPECT_EQ(box->text(), QStringLiteral("<b>Brak</b> imienia."));
+    EXPECT_EQ(box->text(), QStringLiteral("Uwaga!"));
+    EXPECT_EQ(box->informativeText(), QStringLiteral("<b>Brak</b> imienia."));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     for (auto* label : box->findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
     ASSERT_EQ(box->buttons().size(), 1);
