@@ -1,13 +1,31 @@
 #include "platform/text_field.h"
 
+#include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPalette>
 
 namespace platform {
 
+namespace {
+
+// A click gives the proxy the scene's focus, but not the line edit inside it; without that the
+// proxy drops input method commits (composed and non-Latin letters). Pass the focus on.
+class FieldProxy final : public QGraphicsProxyWidget {
+public:
+    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QGraphicsProxyWidget::focusInEvent(event);
+        if (widget() && !widget()->focusWidget()) widget()->setFocus(event->reason());
+    }
+};
+
+}  // namespace
+
 TextField::TextField(QSizeF size, double fontSize, const QColor& color, QGraphicsItem* parent)
-    : Node(parent), proxy_(new QGraphicsProxyWidget(this)), edit_(new QLineEdit) {
+    : Node(parent), proxy_(new FieldProxy(this)), edit_(new QLineEdit) {
     edit_->setFrame(false);
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setFont(TextItem::systemFont(fontSize));

@@ -77,6 +77,8 @@ TEST_F(TextFieldTest, ClickOnTheStageFocusesTheFieldAndKeysArrive) {
     platform::StageView view(stage);
     view.resize(544, 846);
     view.show();
+    view.activateWindow();
+    QApplication::processEvents();
     const QPoint at = view.mapFromScene(field->sceneBoundingRect().center());
     QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -86,5 +88,12 @@ TEST_F(TextFieldTest, ClickOnTheStageFocusesTheFieldAndKeysArrive) {
     QApplication::sendEvent(view.viewport(), &release);
     QKeyEvent k(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
     QApplication::sendEvent(&view, &k);
-    EXPECT_EQ(edits, QStringList{QStringLiteral("E")});
+    // An input method's commit takes the same way (the proxy hands it only to a line edit that
+    // has focus inside it).
+    EXPECT_TRUE(view.testAttribute(Qt::WA_InputMethodEnabled) ||
+                view.viewport()->testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("wa"));
+    QApplication::sendEvent(&view, &commit);
+    EXPECT_EQ(edits, (QStringList{QStringLiteral("E"), QStringLiteral("Ewa")}));
 }
