@@ -98,6 +98,19 @@ int main(int argc, char** argv) {
              names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Aleksandra Kuś"),
                    QStringLiteral("Maciej Michałowski"), true);
          }},
+        {"names_entering",
+         [](AppDriver& d) {
+             choose(d, "Polski");
+             d.tap(QStringLiteral("Kalkulator Miłości"));
+             d.advance(150 + 400);
+         }},
+        {"names_calculating",
+         [](AppDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
+                   QStringLiteral("Marek"), false);
+             d.tap(QStringLiteral("Oblicz"));
+             d.advance(150 + 200);
+         }},
         {"transition",
          [](AppDriver& d) {
              choose(d, "Polski");
