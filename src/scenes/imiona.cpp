@@ -75,6 +75,7 @@ public:
         // the screen out to the result, and go at once on any other way out.
         if (scenes().currentName() == local(QStringLiteral("imiona_wyniki"))) {
             for (platform::TextField* field : {first_, second_}) {
+                if (!field) continue;
                 field->setEnabled(false);
                 clock().tween(this, field, {{platform::Prop::Y, kFieldsAwayY}}, kFieldsAwayMs);
             }
