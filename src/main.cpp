@@ -24,11 +24,15 @@ int main(int argc, char** argv) {
     services.deviceClock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::QtRandom>();
     services.console = std::make_unique<platform::StdErrConsole>();
+    auto alerts = std::make_unique<platform::QtAlerts>();
+    platform::QtAlerts* alertsOnWindow = alerts.get();
+    services.alerts = std::move(alerts);
     App app(std::move(services));
 
     platform::ClockPump pump(app.clock());
     platform::StageView view(app.stage());
     view.setWindowTitle(QStringLiteral("Amorifa"));
+    alertsOnWindow->setWindow(&view);
     // A phone-shaped window (2:3) that fits an ordinary laptop screen.
     const QRect available = view.screen()->availableGeometry();
     const int height = std::min(900, int(available.height() * 0.9));

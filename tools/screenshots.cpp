@@ -93,6 +93,19 @@ platform::Node* widgetPreview(AppDriver& d, const QString& which) {
     return root;
 }
 
+// The Love Calculator with two names typed in; calculate opens the result.
+void names(AppDriver& d, const char* language, const char* test, const QString& first,
+           const QString& second, bool calculate) {
+    choose(d, language);
+    d.tap(QString::fromUtf8(test));
+    d.settle();
+    d.type(QStringLiteral("name1"), first);
+    d.type(QStringLiteral("name2"), second);
+    if (!calculate) return;
+    d.tap(language[0] == 'P' ? QStringLiteral("Oblicz") : QStringLiteral("Calculate"));
+    d.settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +147,44 @@ int main(int argc, char** argv) {
              choose(d, "English");
              d.tap(QStringLiteral("settings"));
              d.settle();
+         }},
+        {"names_pl",
+         [](AppDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
+                   QStringLiteral("Marek"), false);
+         }},
+        {"names_en",
+         [](AppDriver& d) {
+             names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
+                   false);
+         }},
+        {"names_result_pl",
+         [](AppDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
+                   QStringLiteral("Marek"), true);
+         }},
+        {"names_result_en",
+         [](AppDriver& d) {
+             names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
+                   true);
+         }},
+        {"names_result_long_pl",
+         [](AppDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Aleksandra Kuś"),
+                   QStringLiteral("Maciej Michałowski"), true);
+         }},
+        {"names_entering",
+         [](AppDriver& d) {
+             choose(d, "Polski");
+             d.tap(QStringLiteral("Kalkulator Miłości"));
+             d.advance(150 + 400);
+         }},
+        {"names_calculating",
+         [](AppDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
+                   QStringLiteral("Marek"), false);
+             d.tap(QStringLiteral("Oblicz"));
+             d.advance(150 + 200);
          }},
         {"transition",
          [](AppDriver& d) {

@@ -9,11 +9,12 @@ App::App(ServiceSet services)
       utils_(clock_, *services_.storage),
       dateWheels_(*services_.deviceClock, clock_),
       scenes_(stage_, clock_) {
-    context_ = std::make_unique<AppContext>(AppContext{
-        stage_, clock_, scenes_,
-        platform::Services{*services_.sound, *services_.storage, *services_.browser,
-                           *services_.deviceClock, *services_.random, *services_.console},
-        state_, settings_, store_, utils_, dateWheels_});
+    context_ = std::make_unique<AppContext>(
+        AppContext{stage_, clock_, scenes_,
+                   platform::Services{*services_.sound, *services_.storage, *services_.browser,
+                                      *services_.deviceClock, *services_.random, *services_.console,
+                                      *services_.alerts},
+                   state_, settings_, store_, utils_, dateWheels_});
     scenes_.setMissingListener([this](const QString& name) {
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });

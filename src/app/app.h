@@ -24,6 +24,7 @@ public:
         std::unique_ptr<platform::DeviceClock> deviceClock;
         std::unique_ptr<platform::Random> random;
         std::unique_ptr<platform::Console> console;
+        std::unique_ptr<platform::Alerts> alerts;
     };
 
     explicit App(ServiceSet services);

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSoundEffect>
 
@@ -85,6 +88,23 @@ int QtRandom::between(int lo, int hi) {
 void StdErrConsole::line(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+void QtAlerts::show(const QString& title, const QString& message, const QString& button,
+                    std::function<void()> closed) {
+    auto* box = new QMessageBox(window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The title also leads the box itself, as on a phone: a window frame may not show it.
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(title);
+    box->setInformativeText(message);
+    for (auto* label : box->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    box->addButton(button, QMessageBox::AcceptRole);
+    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {
+        if (closed) closed();
+    });
+    box->open();
 }
 
 }  // namespace platform

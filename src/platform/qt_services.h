@@ -2,7 +2,9 @@
 
 #include "platform/services.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QWidget>
 
 namespace platform {
 
@@ -49,6 +51,18 @@ private:
 class StdErrConsole final : public Console {
 public:
     void line(const QString& text) override;
+};
+
+// A QMessageBox opened window-modal over the app's window with open(), so the event loop keeps
+// running; it deletes itself when closed.
+class QtAlerts final : public Alerts {
+public:
+    void setWindow(QWidget* window) { window_ = window; }
+    void show(const QString& title, const QString& message, const QString& button,
+              std::function<void()> closed) override;
+
+private:
+    QPointer<QWidget> window_;
 };
 
 }  // namespace platform

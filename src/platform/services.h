@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,15 @@ public:
     virtual void line(const QString& text) = 0;
 };
 
+// Native alerts: a title, a message and one button, all plain text. Showing never blocks (no
+// nested event loop); closed runs once the button has been pressed.
+class Alerts {
+public:
+    virtual ~Alerts() = default;
+    virtual void show(const QString& title, const QString& message, const QString& button,
+                      std::function<void()> closed = {}) = 0;
+};
+
 struct Services {
     Sound& sound;
     Storage& storage;
@@ -69,6 +79,7 @@ struct Services {
     DeviceClock& deviceClock;
     Random& random;
     Console& console;
+    Alerts& alerts;
 };
 
 }  // namespace platform

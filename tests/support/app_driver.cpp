@@ -3,10 +3,12 @@
 #include "platform/items.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
+#include "platform/text_field.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QPainter>
 
 AppDriver::AppDriver() : AppDriver(Options{}) {}
@@ -38,6 +40,9 @@ AppDriver::AppDriver(Options options) {
     services.deviceClock = std::move(clock);
     services.random = std::move(random);
     services.console = std::move(console);
+    auto alerts = std::make_unique<fakes::Alerts>();
+    alerts_ = alerts.get();
+    services.alerts = std::move(alerts);
     app_ = std::make_unique<App>(std::move(services));
 }
 
@@ -88,6 +93,7 @@ void AppDriver::tapAt(QPointF point) {
 }
 
 void AppDriver::press(QPointF point) {
+    if (alerts_->isOpen()) return;  // the alert is modal
     app_->stage().touchBegan(point);
 }
 void AppDriver::moveTo(QPointF point) {
@@ -104,6 +110,52 @@ void AppDriver::drag(QPointF from, QPointF to, int steps, double msPerStep) {
         moveTo(from + (to - from) * (double(i) / steps));
     }
     release(to);
+}
+
+namespace {
+
+QLineEdit* editOf(QGraphicsObject* obj) {
+    auto* field = dynamic_cast<platform::TextField*>(obj);
+    return field ? field->lineEdit() : nullptr;
+}
+
+}  // namespace
+
+bool AppDriver::type(const QString& field, const QString& text) {
+    QLineEdit* edit = editOf(find(field));
+    if (!edit) return false;
+    if (alerts_->isOpen()) return false;
+    edit->end(false);
+    // One change per character as the user sees it (a surrogate pair is one).
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        edit->insert(text.mid(i, n));
+        i += n - 1;
+    }
+    return true;
+}
+
+bool AppDriver::backspace(const QString& field, int times) {
+    QLineEdit* edit = editOf(find(field));
+    if (!edit) return false;
+    if (alerts_->isOpen()) return false;
+    edit->end(false);
+    for (int i = 0; i < times; ++i) edit->backspace();
+    return true;
+}
+
+bool AppDriver::paste(const QString& field, const QString& text) {
+    QLineEdit* edit = editOf(find(field));
+    if (!edit) return false;
+    if (alerts_->isOpen()) return false;
+    edit->end(false);
+    edit->insert(text);
+    return true;
+}
+
+QString AppDriver::fieldText(const QString& field) const {
+    QLineEdit* edit = editOf(find(field));
+    return edit ? edit->text() : QString();
 }
 
 QStringList AppDriver::texts() const {

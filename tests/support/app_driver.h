@@ -48,6 +48,17 @@ public:
     // A drag in steps, each taking ms of virtual time.
     void drag(QPointF from, QPointF to, int steps = 10, double msPerStep = 16);
 
+    // Typing into a text field found by name, as the keyboard would: one change per character
+    // typed at the end, one per backspace; a paste inserts its whole text as one change.
+    // False when there is no such field, or an alert is open (it is modal: nothing reaches
+    // the app then, touches included).
+    bool type(const QString& field, const QString& text);
+    bool backspace(const QString& field, int times = 1);
+    bool paste(const QString& field, const QString& text);
+    QString fieldText(const QString& field) const;
+    // Presses the open alert's button; false when no alert is open.
+    bool pressAlertButton() { return alerts_->press(); }
+
     // Texts shown on the current screen and its overlay.
     QStringList texts() const;
     bool shows(const QString& text) const { return texts().contains(text); }
@@ -63,6 +74,7 @@ public:
     fakes::Random& random() { return *random_; }
     fakes::DeviceClock& deviceClock() { return *clock_; }
     fakes::RecordingStorage& storage() { return *storage_; }
+    fakes::Alerts& alerts() { return *alerts_; }
     int clicks() const;
 
     // The visible area as a picture, at scale pixels per design unit.
@@ -77,5 +89,6 @@ private:
     fakes::Random* random_ = nullptr;
     fakes::DeviceClock* clock_ = nullptr;
     fakes::RecordingStorage* storage_ = nullptr;
+    fakes::Alerts* alerts_ = nullptr;
     std::unique_ptr<App> app_;
 };

@@ -103,4 +103,32 @@ public:
     QStringList lines;
 };
 
+// Records every alert; the open one is modal until its button is pressed.
+class Alerts final : public platform::Alerts {
+public:
+    struct Alert {
+        QString title;
+        QString message;
+        QString button;
+    };
+    void show(const QString& title, const QString& message, const QString& button,
+              std::function<void()> closed) override {
+        shown.push_back({title, message, button});
+        open_.push_back(std::move(closed));
+    }
+    bool isOpen() const { return !open_.empty(); }
+    // Presses the button of the topmost open alert; false when none is open.
+    bool press() {
+        if (open_.empty()) return false;
+        auto closed = std::move(open_.back());
+        open_.pop_back();
+        if (closed) closed();
+        return true;
+    }
+    std::vector<Alert> shown;
+
+private:
+    std::vector<std::function<void()>> open_;
+};
+
 }  // namespace fakes
