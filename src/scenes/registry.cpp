@@ -5,4 +5,6 @@ void registerScenes(AppContext& app) {
     registerWybor(app);
     registerUstawieniaAngielski(app);
     registerUstawieniaAplikacja(app);
+    registerKochaNieKocha(app);
+    registerKochaNieKochaWyniki(app);
 }

@@ -10,3 +10,5 @@ void registerLadowanie(AppContext& app);
 void registerWybor(AppContext& app);
 void registerUstawieniaAngielski(AppContext& app);
 void registerUstawieniaAplikacja(AppContext& app);
+void registerKochaNieKocha(AppContext& app);
+void registerKochaNieKochaWyniki(AppContext& app);
