@@ -64,6 +64,8 @@ public:
         path.addEllipse(boundingRect());
         return path;
     }
+    // Under a clipping layer Qt would test the box; the outline is what counts here.
+    bool contains(const QPointF& point) const override { return shape().contains(point); }
 
     void touch(const platform::TouchEvent& event) override {
         if (event.phase == platform::TouchPhase::Began && onPluck) onPluck(*this);
