@@ -5,6 +5,7 @@
 #include "support/app_driver.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
@@ -505,5 +506,46 @@ TEST(DaisyGame, BackWorksMidGameAndStartBuildsANewGame) {
         EXPECT_EQ(text(d, "verdict"), "");
         pluck(d, 24);
         EXPECT_EQ(text(d, "word"), l->words[0]);
+    }
+}
+
+TEST(DaisyGame, TheVerdictHeartsShowInColour) {
+    struct Case {
+        const Language* lang;
+        int count;
+    };
+    for (const Case& c : {Case{&kPl, 25}, Case{&kEn, 25}, Case{&kPl, 24}, Case{&kEn, 24}}) {
+        AppDriver d;
+        openStart(d, *c.lang);
+        scriptDaisy(d, c.count);
+        startGame(d, *c.lang);
+        for (int i = c.count; i >= 1; --i) pluck(d, i);
+        d.settle();
+        QGraphicsObject* verdict = d.find("verdict");
+        ASSERT_TRUE(verdict);
+        // The line alone, on nothing, so that no background colours count.
+        const double scale = 2;
+        const QRectF box = verdict->boundingRect();
+        QImage shot((box.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        {
+            QPainter painter(&shot);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.scale(scale, scale);
+            painter.translate(-box.topLeft());
+            verdict->paint(&painter, nullptr, nullptr);
+        }
+        // The text is pink (255, 51, 128); the hearts of the emoji font are red without blue.
+        int pink = 0, red = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor px = shot.pixelColor(x, y);
+                if (px.alpha() < 250) continue;
+                if (px.red() > 235 && px.green() < 70 && px.blue() > 115) ++pink;
+                if (px.red() > 200 && px.blue() < 80 && px.green() > 40) ++red;
+            }
+        }
+        EXPECT_GT(pink, 50) << c.count;
+        EXPECT_GT(red, 50) << c.count;
     }
 }
