@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
          [](AppDriver& d) {
              choose(d, "English");
              d.tap(QStringLiteral("Love Doesn't Love"));
-             d.advance(150 + 600 + 500);  // the daisy still growing
+             d.advance(150 + 600);  // the daisy still growing
          }},
         {"daisy_game_pl",
          [](AppDriver& d) {

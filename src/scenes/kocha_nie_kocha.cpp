@@ -10,11 +10,12 @@ struct DaisyStartTexts {
     QString invitation;
 };
 
+// One-letter words never end a line in Polish: a no-break space ties them to the next word.
 const DaisyStartTexts kPolish{
     QStringLiteral("Kocha Nie Kocha"),
     QStringLiteral("Czy zdarzyło Ci się kiedyś zapytać stokrotkę, czy ktoś Cię kocha? Tutaj "
-                   "możesz obrywać jej płatki prosto w telefonie. Pomyśl o ukochanej osobie "
-                   "i zaczynaj!")};
+                   "możesz obrywać jej płatki prosto w\u00A0telefonie. Pomyśl o\u00A0ukochanej "
+                   "osobie i\u00A0zaczynaj!")};
 const DaisyStartTexts kEnglish{
     QStringLiteral("Love Doesn't Love"),
     QStringLiteral("Have you ever asked a daisy whether someone loves you? Here you can pluck "
@@ -38,7 +39,7 @@ private:
 
         // A picture only: it grows into view and takes no touches.
         auto* daisy =
-            addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 430});
+            addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 445});
         daisy->setScale(0.1);
         clock().tween(this, daisy, {{platform::Prop::Scale, 1}}, 1000);
 
