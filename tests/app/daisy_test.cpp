@@ -483,14 +483,22 @@ TEST(DaisyGame, LeavingBeforeTheVerdictShowsItNowhere) {
     }
 }
 
-TEST(DaisyGame, BackWorksMidGameAndStartBuildsANewGame) {
-    for (const Language* l : {&kPl, &kEn}) {
+TEST(DaisyGame, BackWorksAtAnyTimeAndStartBuildsANewGame) {
+    struct Case {
+        const Language* lang;
+        int plucks;  // before Back: halfway, or the whole game and its verdict
+    };
+    for (const Case& c : {Case{&kPl, 5}, Case{&kEn, 5}, Case{&kPl, 25}, Case{&kEn, 25}}) {
+        SCOPED_TRACE(c.plucks);
+        const Language* l = c.lang;
         AppDriver d;
         openStart(d, *l);
         scriptDaisy(d, 25);
         startGame(d, *l);
-        for (int i = 25; i > 20; --i) pluck(d, i);
+        for (int i = 25; i > 25 - c.plucks; --i) pluck(d, i);
         EXPECT_EQ(text(d, "word"), l->words[0]);
+        d.settle();
+        EXPECT_EQ(text(d, "verdict"), c.plucks == 25 ? l->loveVerdict : "");
         d.tap(l->back);
         d.advance(150 + 300);
         EXPECT_EQ(d.screen(), l->start);
@@ -504,6 +512,7 @@ TEST(DaisyGame, BackWorksMidGameAndStartBuildsANewGame) {
         EXPECT_FALSE(petal(d, 25));
         EXPECT_EQ(text(d, "word"), "");
         EXPECT_EQ(text(d, "verdict"), "");
+        EXPECT_EQ(d.find("verdict")->opacity(), 0);
         pluck(d, 24);
         EXPECT_EQ(text(d, "word"), l->words[0]);
     }
