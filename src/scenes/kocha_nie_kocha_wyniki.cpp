@@ -9,9 +9,12 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
