@@ -106,6 +106,25 @@ void names(AppDriver& d, const char* language, const char* test, const QString& 
     d.settle();
 }
 
+// The daisy game with a chosen petal count (the background, then the count; the petals' own
+// draws stay seeded), after plucks petals taken from the top.
+void daisy(AppDriver& d, const char* language, int petals, int plucks) {
+    const bool en = QString::fromLatin1(language) == QStringLiteral("English");
+    choose(d, language);
+    d.tap(en ? QStringLiteral("Love Doesn't Love") : QStringLiteral("Kocha Nie Kocha"));
+    d.settle();
+    d.random().push(en ? 4 : 7);
+    d.random().push(petals);
+    d.tap(QStringLiteral("Start"));
+    d.settle();
+    for (int i = petals; i > petals - plucks; --i) {
+        QGraphicsObject* petal = d.find(QStringLiteral("petal%1").arg(i));
+        if (!petal) break;
+        d.advance(90);
+        d.tapAt(petal->mapToScene(QPointF(0, petal->boundingRect().top() * 0.95)));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +204,38 @@ int main(int argc, char** argv) {
                    QStringLiteral("Marek"), false);
              d.tap(QStringLiteral("Oblicz"));
              d.advance(150 + 200);
+         }},
+        {"daisy_start_pl",
+         [](AppDriver& d) {
+             choose(d, "Polski");
+             d.tap(QStringLiteral("Kocha Nie Kocha"));
+             d.settle();
+         }},
+        {"daisy_start_en",
+         [](AppDriver& d) {
+             choose(d, "English");
+             d.tap(QStringLiteral("Love Doesn't Love"));
+             d.advance(150 + 600);  // the daisy still growing
+         }},
+        {"daisy_game_pl",
+         [](AppDriver& d) {
+             daisy(d, "Polski", 25, 6);
+             d.advance(60);  // the last petal on its way out
+         }},
+        {"daisy_game_en",
+         [](AppDriver& d) {
+             daisy(d, "English", 24, 9);
+             d.advance(120);
+         }},
+        {"daisy_verdict_pl",
+         [](AppDriver& d) {
+             daisy(d, "Polski", 25, 25);
+             d.settle();
+         }},
+        {"daisy_verdict_en",
+         [](AppDriver& d) {
+             daisy(d, "English", 24, 24);
+             d.settle();
          }},
         {"transition",
          [](AppDriver& d) {

@@ -24,6 +24,8 @@ QRectF anchored(QSizeF size, Anchor anchor) {
             return {0, 0, w, h};
         case Anchor::TopCentre:
             return {-w / 2, 0, w, h};
+        case Anchor::BottomCentre:
+            return {-w / 2, -h, w, h};
         case Anchor::Centre:
             break;
     }

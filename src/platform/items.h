@@ -24,7 +24,7 @@ public:
 };
 
 // Where an object's position sits on it.
-enum class Anchor { Centre, Left, Right, TopLeft, TopCentre };
+enum class Anchor { Centre, Left, Right, TopLeft, TopCentre, BottomCentre };
 
 // An image drawn at a given size in design units, from a source drawn larger (for sharpness).
 class ImageItem : public QGraphicsObject {

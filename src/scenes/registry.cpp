@@ -7,4 +7,6 @@ void registerScenes(AppContext& app) {
     registerUstawieniaAplikacja(app);
     registerImiona(app);
     registerImionaWyniki(app);
+    registerKochaNieKocha(app);
+    registerKochaNieKochaWyniki(app);
 }

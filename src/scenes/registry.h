@@ -12,3 +12,5 @@ void registerUstawieniaAngielski(AppContext& app);
 void registerUstawieniaAplikacja(AppContext& app);
 void registerImiona(AppContext& app);
 void registerImionaWyniki(AppContext& app);
+void registerKochaNieKocha(AppContext& app);
+void registerKochaNieKochaWyniki(AppContext& app);

@@ -1,0 +1,66 @@
+// The daisy game's first screen: an invitation, a daisy growing into view and Start.
+#include "kit/screen.h"
+#include "platform/clock.h"
+#include "scenes/registry.h"
+
+namespace {
+
+struct DaisyStartTexts {
+    QString title;
+    QString invitation;
+};
+
+// One-letter words never end a line in Polish: a no-break space ties them to the next word.
+const DaisyStartTexts kPolish{
+    QStringLiteral("Kocha Nie Kocha"),
+    QStringLiteral("Czy zdarzyło Ci się kiedyś zapytać stokrotkę, czy ktoś Cię kocha? Tutaj "
+                   "możesz obrywać jej płatki prosto w\u00A0telefonie. Pomyśl o\u00A0ukochanej "
+                   "osobie i\u00A0zaczynaj!")};
+const DaisyStartTexts kEnglish{
+    QStringLiteral("Love Doesn't Love"),
+    QStringLiteral("Have you ever asked a daisy whether someone loves you? Here you can pluck "
+                   "the petals of a daisy right on your phone. Think of your beloved and "
+                   "begin!")};
+
+class KochaNieKocha final : public Screen {
+public:
+    KochaNieKocha(AppContext& app, Lang lang, const DaisyStartTexts& texts)
+        : Screen(app, lang), texts_(texts) {}
+
+private:
+    void build() override {
+        addBackground();
+        addHeader(texts_.title);
+
+        auto* invitation = addText(root(), texts_.invitation, 28, {kCentreX, 88});
+        invitation->setAnchor(platform::Anchor::TopCentre);
+        invitation->setBoxWidth(480, Qt::AlignHCenter);
+        invitation->setName(QStringLiteral("invitation"));
+
+        // A picture only: it grows into view and takes no touches.
+        auto* daisy =
+            addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 445});
+        daisy->setScale(0.1);
+        clock().tween(this, daisy, {{platform::Prop::Scale, 1}}, 1000);
+
+        auto* start = addButton(root(), QStringLiteral("b3.png"), {320, 72}, {kCentreX, 668},
+                                QStringLiteral("Start"), 36);
+        onTap(start, [this] {
+            playClick();
+            goTo(QStringLiteral("kocha_nie_kocha_wyniki"), platform::Transition::SlideLeft);
+        });
+
+        addCornerButtons(true, true);
+    }
+
+    const DaisyStartTexts& texts_;
+};
+
+}  // namespace
+
+void registerKochaNieKocha(AppContext& app) {
+    app.scenes.add(QStringLiteral("kocha_nie_kocha"),
+                   [&app] { return std::make_unique<KochaNieKocha>(app, Lang::Pl, kPolish); });
+    app.scenes.add(QStringLiteral("kocha_nie_kocha_angielski"),
+                   [&app] { return std::make_unique<KochaNieKocha>(app, Lang::En, kEnglish); });
+}

@@ -1,0 +1,228 @@
+// The daisy game: pluck the petals one by one, the words alternate, the last one decides.
+#include "kit/screen.h"
+#include "platform/clock.h"
+#include "platform/stage.h"
+#include "platform/touch.h"
+#include "rules/daisy.h"
+#include "scenes/registry.h"
+
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct DaisyTexts {
+    QString title;
+    QString instruction;
+    std::array<QString, 2> words;  // the first pluck shows words[0]
+    QString loveVerdict;
+    QString otherVerdict;
+    QString back;
+};
+
+// The love verdicts end on the heart with the emoji presentation selector, so that it shows
+// as a colour heart.
+const DaisyTexts kPolish{QStringLiteral("Kocha Nie Kocha"),
+                         QStringLiteral("Klikaj na płatki a poznasz prawdę."),
+                         {QStringLiteral("Kocha"), QStringLiteral("Nie kocha")},
+                         QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F"),
+                         QStringLiteral("Chyba nie tym razem \U0001F494"),
+                         QStringLiteral("Powrót")};
+const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
+                          QStringLiteral("Think of your beloved and click on the petals."),
+                          {QStringLiteral("Love"), QStringLiteral("Does not love")},
+                          QStringLiteral("He definitely loves you \u2764\uFE0F"),
+                          QStringLiteral("I guess not this time \U0001F494"),
+                          QStringLiteral("Back")};
+
+constexpr double kCentreY = platform::Stage::kHeight / 2;
+constexpr double kRootRadius = 35;  // from the daisy's centre to a petal's root
+constexpr double kSwayDegrees = 5;
+constexpr double kSwayMs = 800;
+constexpr double kFlightMs = 800;
+constexpr double kVerdictDelayMs = 500;
+constexpr double kVerdictFadeMs = 600;
+const QColor kVerdictPink = QColor::fromRgbF(1, 0.2f, 0.5f);
+
+// One petal: its picture drawn pointing away from the centre, turned about the middle of its
+// bottom edge (its root). It takes a touch that begins on its outline.
+class Petal final : public platform::ImageItem, public platform::Touchable {
+public:
+    Petal(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
+        : platform::ImageItem(pixmap, size, parent) {
+        setAnchor(platform::Anchor::BottomCentre);
+    }
+
+    // The petal's outline rather than its box, so that a touch between two petals goes to the
+    // one it is really on.
+    QPainterPath shape() const override {
+        QPainterPath path;
+        path.addEllipse(boundingRect());
+        return path;
+    }
+    // Under a clipping layer Qt would test the box; the outline is what counts here.
+    bool contains(const QPointF& point) const override { return shape().contains(point); }
+
+    void touch(const platform::TouchEvent& event) override {
+        if (event.phase == platform::TouchPhase::Began && onPluck) onPluck(*this);
+    }
+
+    double baseRotation = 0;
+    bool swaying = true;
+    bool isTapped = false;
+    std::function<void(Petal&)> onPluck;
+};
+
+class KochaNieKochaWyniki final : public Screen {
+public:
+    KochaNieKochaWyniki(AppContext& app, Lang lang, const DaisyTexts& texts)
+        : Screen(app, lang), texts_(texts) {}
+
+    // A verdict still waiting is never shown once the screen is on its way out.
+    void willHide() override {
+        if (verdictTimer_) clock().cancel(*verdictTimer_);
+        verdictTimer_.reset();
+    }
+
+private:
+    void build() override {
+        addBackground();
+        addHeader(texts_.title);
+
+        auto* instruction = addText(root(), texts_.instruction, 24, {kCentreX, 96});
+        instruction->setBoxWidth(520, Qt::AlignHCenter);
+        instruction->setName(QStringLiteral("instruction"));
+
+        buildDaisy();
+
+        verdict_ = addText(root(), QString(), 32, {kCentreX, kCentreY + 180}, kVerdictPink);
+        // The font fallback would take the heart from a text font and draw it in the line's
+        // pink; the emoji font comes first for what the text font lacks, so both hearts show
+        // in colour.
+        QFont verdictFont = platform::TextItem::systemFont(32);
+        verdictFont.setFamilies({verdictFont.family(), QStringLiteral("Noto Color Emoji")});
+        verdict_->setFont(verdictFont);
+        verdict_->setBoxWidth(520, Qt::AlignHCenter);
+        verdict_->setOpacity(0);
+        verdict_->setName(QStringLiteral("verdict"));
+
+        word_ = addText(root(), QString(), 40, {kCentreX, kCentreY + 260});
+        word_->setBoxWidth(520, Qt::AlignHCenter);
+        word_->setName(QStringLiteral("word"));
+
+        // Always enabled, also halfway through a game.
+        auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800},
+                               texts_.back, 32);
+        onTap(back, [this] {
+            playClick();
+            goTo(QStringLiteral("kocha_nie_kocha"), platform::Transition::SlideRight);
+        });
+
+        addCornerButtons(true, true);
+    }
+
+    void buildDaisy() {
+        const int count = app.services.random.between(24, 25);
+        round_.emplace(count);
+        const QPixmap picture = image(QStringLiteral("platek1.png"));
+        for (int i = 1; i <= count; ++i) {
+            const int jitter = app.services.random.between(-2, 2);
+            const double angle = rules::DaisyRound::angle(count, i, jitter);
+            const int width = app.services.random.between(85, 95);
+            const int height = app.services.random.between(170, 180);
+            // Each new petal lies above the ones before it.
+            auto* petal = new Petal(picture, QSizeF(width, height), root());
+            const double a = qDegreesToRadians(angle);
+            petal->setPos(kCentreX + kRootRadius * std::sin(a),
+                          kCentreY - kRootRadius * std::cos(a));
+            petal->setRotation(angle);
+            petal->baseRotation = angle;
+            petal->setName(QStringLiteral("petal%1").arg(i));
+            petal->onPluck = [this](Petal& p) { pluck(p); };
+            sway(petal);
+        }
+        addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
+    }
+
+    // One cycle: over to +5 degrees, back over to -5, and again while the petal may sway.
+    // A plucked petal finishes the cycle under way in time only: its flight does the turning.
+    // Tweens of a petal that is gone are dropped with it, so none of this outlives the petal.
+    void sway(Petal* petal) {
+        if (!petal->swaying) return;
+        swayStep(petal, petal->baseRotation + kSwayDegrees, [this, petal] {
+            swayStep(petal, petal->baseRotation - kSwayDegrees, [this, petal] {
+                if (petal->swaying) {
+                    sway(petal);
+                } else if (!petal->isTapped) {
+                    petal->setRotation(petal->baseRotation);
+                }
+            });
+        });
+    }
+
+    void swayStep(Petal* petal, double to, std::function<void()> then) {
+        std::vector<platform::PropTarget> turn;
+        if (!petal->isTapped) turn.push_back({platform::Prop::Rotation, to});
+        clock().tween(this, petal, std::move(turn), kSwayMs, platform::Easing::InOutSine,
+                      std::move(then));
+    }
+
+    void pluck(Petal& petal) {
+        if (petal.isTapped) return;
+        petal.isTapped = true;
+        playClick();
+        const std::optional<int> word = round_->pluck();
+        if (!word) return;
+        word_->setText(texts_.words[std::size_t(*word)]);
+        petal.swaying = false;
+        // No longer touchable: a touch here now reaches the petal beneath.
+        petal.setEnabled(false);
+
+        // The flight turns the petal from now on; the sway step under way stops turning it.
+        clock().cancelTweens(&petal, platform::Prop::Rotation);
+        const double distance = 1.5 * std::max(platform::Stage::kWidth, platform::Stage::kHeight);
+        const double a = qDegreesToRadians(petal.baseRotation);
+        Petal* flying = &petal;
+        clock().tween(this, flying,
+                      {{platform::Prop::X, petal.x() + distance * std::sin(a)},
+                       {platform::Prop::Y, petal.y() - distance * std::cos(a)},
+                       {platform::Prop::Opacity, 0},
+                       {platform::Prop::Rotation, petal.baseRotation + 180}},
+                      kFlightMs, platform::Easing::OutQuad, [flying] { delete flying; });
+
+        if (round_->over())
+            verdictTimer_ = clock().after(this, kVerdictDelayMs, [this] { showVerdict(); });
+    }
+
+    void showVerdict() {
+        verdictTimer_.reset();
+        if (!scenes().isCurrent(this)) return;
+        const bool loves = word_->text() == texts_.words[0];
+        verdict_->setText(loves ? texts_.loveVerdict : texts_.otherVerdict);
+        clock().tween(this, verdict_, {{platform::Prop::Opacity, 1}}, kVerdictFadeMs);
+    }
+
+    const DaisyTexts& texts_;
+    std::optional<rules::DaisyRound> round_;
+    platform::TextItem* verdict_ = nullptr;
+    platform::TextItem* word_ = nullptr;
+    std::optional<platform::Clock::Id> verdictTimer_;
+};
+
+}  // namespace
+
+void registerKochaNieKochaWyniki(AppContext& app) {
+    app.scenes.add(QStringLiteral("kocha_nie_kocha_wyniki"), [&app] {
+        return std::make_unique<KochaNieKochaWyniki>(app, Lang::Pl, kPolish);
+    });
+    app.scenes.add(QStringLiteral("kocha_nie_kocha_wyniki_angielski"), [&app] {
+        return std::make_unique<KochaNieKochaWyniki>(app, Lang::En, kEnglish);
+    });
+}

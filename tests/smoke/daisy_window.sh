@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The daisy game played in a real (virtual) window: from the Polish menu to the game, clicks
+# on the petals until the daisy is bare, then the verdict must show in pink with its colour
+# heart. Set DAISY_SHOTS to a folder to keep the window's pictures.
+set -euo pipefail
+app=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+docs=$XDG_DATA_HOME/Amorifa/Amorifa
+mkdir -p "$docs"
+echo 100 >"$docs/zgodakalkulatorp.txt"
+echo 0 >"$docs/zgodakalkulatora.txt"
+shots=${DAISY_SHOTS:-$work/shots}
+mkdir -p "$shots"
+
+cat >"$work/session.sh" <<'INNER'
+set -euo pipefail
+app=$1 work=$2 shots=$3
+"$app" 2>"$work/app.log" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+# Window pixels of a point in design units (letterboxed, 15 units of bleed above and below).
+at() {
+  python3 -c "
+w, h = $WIDTH, $HEIGHT
+s = min(w / 544, h / 846)
+ox, oy = (w - 544 * s) / 2, (h - 846 * s) / 2 + 15 * s
+print(round(ox + $1 * s), round(oy + $2 * s))"
+}
+click() {
+  read -r x y < <(at "$1" "$2")
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+}
+# Pixels of a window picture inside a design-unit box that pass an awk test on r, g, b.
+count() {
+  read -r x0 y0 < <(at "$2" "$3")
+  read -r x1 y1 < <(at "$4" "$5")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
+}
+
+sleep 2.5                # the loading screen, then the menu slides in
+click 282 705            # "Kocha Nie Kocha" in the menu
+sleep 1.5
+click 272 668            # Start
+sleep 1.5
+game=$shots/daisy_window_game.png
+import -window "$win" "$game"
+# The verdict line's box, empty before the end.
+pink='r > 230 && g < 80 && b > 100 && b < 160'
+before=$(count "$game" 40 565 504 611 "$pink")
+white='r > 235 && g > 235 && b > 235'
+full=$(count "$game" 60 190 484 400 "$white")
+# A ring through the middle of every petal, 10 degrees a step: each petal's width spans two
+# steps or more, so one pass plucks each petal whatever its jitter; a second pass for luck.
+# One xdotool run clicks them all, 40 ms apart.
+ring=$(python3 -c "
+import math
+w, h = $WIDTH, $HEIGHT
+s = min(w / 544, h / 846)
+ox, oy = (w - 544 * s) / 2, (h - 846 * s) / 2 + 15 * s
+for deg in list(range(0, 360, 10)) * 2:
+    a = math.radians(deg)
+    x, y = 272 + 120 * math.sin(a), 408 - 120 * math.cos(a)
+    print('mousemove --window $win %d %d click 1 sleep 0.04' % (round(ox + x * s), round(oy + y * s)))")
+# shellcheck disable=SC2086
+xdotool $ring
+sleep 2.5                # the 500 ms wait and the 600 ms fade, with room to spare
+verdict=$shots/daisy_window_verdict.png
+import -window "$win" "$verdict"
+after=$(count "$verdict" 40 565 504 611 "$pink")
+heart=$(count "$verdict" 40 565 504 611 'r > 200 && g > 40 && b < 80')
+petals=$(count "$verdict" 60 190 484 400 "$white")
+kill -0 "$pid" || { echo "the app died"; cat "$work/app.log"; exit 1; }
+echo "verdict pink pixels: before $before, after $after; heart pixels $heart;" \
+  "petal pixels: at the start $full, at the end $petals"
+[ "$after" -gt 300 ] && [ "$after" -gt $((before * 4 + 100)) ] || { echo "no verdict shown"; exit 1; }
+[ "$heart" -gt 30 ] || { echo "the verdict's heart is not in colour"; exit 1; }
+# Without the petal art the daisy cannot be seen, only played: the last check says nothing.
+[ "$full" -gt 5000 ] || { echo "no petal art to look at: skipped"; exit 77; }
+[ "$petals" -lt 50 ] || { echo "petals left on the daisy"; exit 1; }
+echo "daisy window: ok"
+INNER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$work" "$shots"
