@@ -2,6 +2,8 @@
 
 #include "scenes/registry.h"
 
+#include <QPixmapCache>
+
 App::App(ServiceSet services)
     : services_(std::move(services)),
       settings_(Settings::load(*services_.storage, *services_.console)),
@@ -19,6 +21,8 @@ App::App(ServiceSet services)
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
     registerScenes(*context_);
+    // Room for the art of every screen (the nine backgrounds are the bulk), in KiB.
+    QPixmapCache::setCacheLimit(320 * 1024);
 }
 
 App::~App() = default;

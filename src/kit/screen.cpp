@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/stage.h"
 
+#include <QPixmapCache>
+
 Screen::Screen(AppContext& app, Lang lang)
     : platform::Scene(app.stage, app.clock, app.scenes), app(app), lang(lang) {}
 
@@ -48,8 +50,16 @@ void Screen::goTo(const QString& base, platform::Transition transition, double m
 }
 
 QPixmap Screen::image(const QString& name) const {
-    QPixmap pixmap(QStringLiteral(":/") + name);
-    if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
+    // Decoded once per run: every visit builds its screen afresh, and a background alone takes
+    // a tenth of a second to decode.
+    const QString path = QStringLiteral(":/") + name;
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    if (!pixmap.load(path)) {
+        app.services.console.line(QStringLiteral("Image missing: ") + name);
+        return pixmap;
+    }
+    QPixmapCache::insert(path, pixmap);
     return pixmap;
 }
 

@@ -106,7 +106,10 @@ TextItem::TextItem(const QString& text, double fontSize, QGraphicsItem* parent)
 }
 
 QFont TextItem::systemFont(double size) {
-    QFont font(QStringLiteral("Noto Sans"));
+    // The font fallback would take a heart from some text font and draw it in the text's
+    // colour; naming the emoji font right after the text font keeps emoji in colour.
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
     font.setPixelSize(std::max(1, int(std::lround(size))));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

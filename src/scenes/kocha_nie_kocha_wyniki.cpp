@@ -103,12 +103,6 @@ private:
         buildDaisy();
 
         verdict_ = addText(root(), QString(), 32, {kCentreX, kCentreY + 180}, kVerdictPink);
-        // The font fallback would take the heart from a text font and draw it in the line's
-        // pink; the emoji font comes first for what the text font lacks, so both hearts show
-        // in colour.
-        QFont verdictFont = platform::TextItem::systemFont(32);
-        verdictFont.setFamilies({verdictFont.family(), QStringLiteral("Noto Color Emoji")});
-        verdict_->setFont(verdictFont);
         verdict_->setBoxWidth(520, Qt::AlignHCenter);
         verdict_->setOpacity(0);
         verdict_->setName(QStringLiteral("verdict"));
