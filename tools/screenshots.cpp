@@ -27,7 +27,7 @@ struct Shot {
 
 void save(AppDriver& d, const QString& folder, const char* file) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(file) + QStringLiteral(".png"));
-    if (d.render(1.5).save(path))
+    if (d.render(1.0).save(path))
         std::printf("%s  (%s)\n", qPrintable(path), qPrintable(d.screen()));
     else
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
