@@ -44,11 +44,11 @@ count() {
     awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
 }
 
-sleep 2.5                # the loading screen, then the menu slides in
+sleep 3.5                # the loading screen, then the menu slides in
 click 282 705            # "Kocha Nie Kocha" in the menu
-sleep 1.5
+sleep 2
 click 272 668            # Start
-sleep 1.5
+sleep 2
 game=$shots/daisy_window_game.png
 import -window "$win" "$game"
 # The verdict line's box, empty before the end.

@@ -17,7 +17,7 @@ pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
 # Let the loading screen and the slide-up of the language screen finish.
-sleep 2
+sleep 3
 # Where "Polski" (272, 240 in design units) lands in the letterboxed window.
 read -r x y < <(python3 -c "
 w, h = $WIDTH, $HEIGHT
