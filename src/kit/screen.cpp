@@ -89,6 +89,15 @@ platform::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& i
     return button;
 }
 
+platform::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
+    auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800}, label, 32);
+    onTap(back, [this, firstScreen] {
+        playClick();
+        goTo(firstScreen, platform::Transition::SlideRight);
+    });
+    return back;
+}
+
 void Screen::addBackground() {
     const int n = app.services.random.between(1, 9);
     const QString name = QStringLiteral("tlo%1.png").arg(n);

@@ -47,6 +47,10 @@ protected:
     platform::ScrollView* addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
                                            const QString& name);
 
+    // The Back button of a result screen, between the corner buttons: back to the test's
+    // first screen (its base name), sliding right.
+    platform::ImageButton* addBackButton(const QString& label, const QString& firstScreen);
+
     // One of the nine backgrounds, drawn at random, behind everything.
     void addBackground();
     void addHeader(const QString& title);
@@ -69,3 +73,14 @@ private:
     std::unique_ptr<platform::SoundEffect> click_;
     platform::ScrollView* overlayScroll_ = nullptr;
 };
+
+// Registers a screen kind under its Polish name and its English twin ("_angielski"), each with
+// its own texts.
+template <class S, class Texts>
+void registerBothLanguages(AppContext& app, const QString& polishName, const Texts& polish,
+                           const Texts& english) {
+    app.scenes.add(polishName,
+                   [&app, &polish] { return std::make_unique<S>(app, Lang::Pl, polish); });
+    app.scenes.add(polishName + QStringLiteral("_angielski"),
+                   [&app, &english] { return std::make_unique<S>(app, Lang::En, english); });
+}

@@ -152,8 +152,5 @@ private:
 }  // namespace
 
 void registerImiona(AppContext& app) {
-    app.scenes.add(QStringLiteral("imiona"),
-                   [&app] { return std::make_unique<Imiona>(app, Lang::Pl, kPolish); });
-    app.scenes.add(QStringLiteral("imiona_angielski"),
-                   [&app] { return std::make_unique<Imiona>(app, Lang::En, kEnglish); });
+    registerBothLanguages<Imiona>(app, QStringLiteral("imiona"), kPolish, kEnglish);
 }

@@ -153,12 +153,7 @@ private:
         disclaimer->setBoxWidth(440, Qt::AlignHCenter);
         disclaimer->setName(QStringLiteral("disclaimer"));
 
-        auto* back = addButton(root(), QStringLiteral("b3.png"), {220, 64}, {kCentreX, 800},
-                               texts_.back, 30);
-        onTap(back, [this] {
-            playClick();
-            goTo(QStringLiteral("imiona"), platform::Transition::SlideRight);
-        });
+        addBackButton(texts_.back, QStringLiteral("imiona"));
 
         addCornerButtons(true, true);
         addHeader(texts_.title);
@@ -179,8 +174,5 @@ private:
 }  // namespace
 
 void registerImionaWyniki(AppContext& app) {
-    app.scenes.add(QStringLiteral("imiona_wyniki"),
-                   [&app] { return std::make_unique<ImionaWyniki>(app, Lang::Pl, kPolish); });
-    app.scenes.add(QStringLiteral("imiona_wyniki_angielski"),
-                   [&app] { return std::make_unique<ImionaWyniki>(app, Lang::En, kEnglish); });
+    registerBothLanguages<ImionaWyniki>(app, QStringLiteral("imiona_wyniki"), kPolish, kEnglish);
 }

@@ -59,8 +59,5 @@ private:
 }  // namespace
 
 void registerKochaNieKocha(AppContext& app) {
-    app.scenes.add(QStringLiteral("kocha_nie_kocha"),
-                   [&app] { return std::make_unique<KochaNieKocha>(app, Lang::Pl, kPolish); });
-    app.scenes.add(QStringLiteral("kocha_nie_kocha_angielski"),
-                   [&app] { return std::make_unique<KochaNieKocha>(app, Lang::En, kEnglish); });
+    registerBothLanguages<KochaNieKocha>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish);
 }

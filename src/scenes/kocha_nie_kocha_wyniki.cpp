@@ -112,12 +112,7 @@ private:
         word_->setName(QStringLiteral("word"));
 
         // Always enabled, also halfway through a game.
-        auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800},
-                               texts_.back, 32);
-        onTap(back, [this] {
-            playClick();
-            goTo(QStringLiteral("kocha_nie_kocha"), platform::Transition::SlideRight);
-        });
+        addBackButton(texts_.back, QStringLiteral("kocha_nie_kocha"));
 
         addCornerButtons(true, true);
     }
@@ -213,10 +208,6 @@ private:
 }  // namespace
 
 void registerKochaNieKochaWyniki(AppContext& app) {
-    app.scenes.add(QStringLiteral("kocha_nie_kocha_wyniki"), [&app] {
-        return std::make_unique<KochaNieKochaWyniki>(app, Lang::Pl, kPolish);
-    });
-    app.scenes.add(QStringLiteral("kocha_nie_kocha_wyniki_angielski"), [&app] {
-        return std::make_unique<KochaNieKochaWyniki>(app, Lang::En, kEnglish);
-    });
+    registerBothLanguages<KochaNieKochaWyniki>(app, QStringLiteral("kocha_nie_kocha_wyniki"),
+                                               kPolish, kEnglish);
 }

@@ -90,10 +90,6 @@ private:
 }  // namespace
 
 void registerUstawieniaAplikacja(AppContext& app) {
-    app.scenes.add(QStringLiteral("ustawienia_aplikacja"), [&app] {
-        return std::make_unique<UstawieniaAplikacja>(app, Lang::Pl, kPolish);
-    });
-    app.scenes.add(QStringLiteral("ustawienia_aplikacja_angielski"), [&app] {
-        return std::make_unique<UstawieniaAplikacja>(app, Lang::En, kEnglish);
-    });
+    registerBothLanguages<UstawieniaAplikacja>(app, QStringLiteral("ustawienia_aplikacja"), kPolish,
+                                               kEnglish);
 }

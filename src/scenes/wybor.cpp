@@ -61,8 +61,5 @@ private:
 }  // namespace
 
 void registerWybor(AppContext& app) {
-    app.scenes.add(QStringLiteral("wybor"),
-                   [&app] { return std::make_unique<Wybor>(app, Lang::Pl, kPolish); });
-    app.scenes.add(QStringLiteral("wybor_angielski"),
-                   [&app] { return std::make_unique<Wybor>(app, Lang::En, kEnglish); });
+    registerBothLanguages<Wybor>(app, QStringLiteral("wybor"), kPolish, kEnglish);
 }
