@@ -4,11 +4,8 @@
 # heart. Set DAISY_SHOTS to a folder to keep the window's pictures.
 set -euo pipefail
 app=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-docs=$XDG_DATA_HOME/Amorifa/Amorifa
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 mkdir -p "$docs"
 echo 100 >"$docs/zgodakalkulatorp.txt"
 echo 0 >"$docs/zgodakalkulatora.txt"

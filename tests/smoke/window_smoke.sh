@@ -3,11 +3,8 @@
 # click on "Polski" writes the flags, and the next launch reads them back.
 set -euo pipefail
 app=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-docs=$XDG_DATA_HOME/Amorifa/Amorifa
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail

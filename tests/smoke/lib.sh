@@ -1,0 +1,6 @@
+# Shared by the window tests: a private home for the app, its documents folder in $docs.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+docs=$XDG_DATA_HOME/Amorifa/Amorifa
