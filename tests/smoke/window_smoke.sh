@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real binary in a real (virtual) window: the first launch shows the language screen, a
-# click on "Polski" writes the flags, and the next launch reads them back.
+# The real binary in a real (virtual) window: the first launch shows the language screen and a
+# click on "Polski" writes the flags; the next launch reads them back and opens the Polish
+# menu, whose settings screen switches to English.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
@@ -9,34 +10,41 @@ app=$1
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
 app=$1 docs=$2 work=$3
-"$app" 2>"$work/first.log" &
-pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$win")"
-# Let the loading screen and the slide-up of the language screen finish.
-sleep 3
-# Where "Polski" (272, 240 in design units) lands in the letterboxed window.
-read -r x y < <(python3 -c "
-w, h = $WIDTH, $HEIGHT
-s = min(w / 544, h / 846)
-ox, oy = (w - 544 * s) / 2, (h - 846 * s) / 2 + 15 * s
-print(round(ox + 272 * s), round(oy + 240 * s))")
-xdotool mousemove --window "$win" "$x" "$y" click 1
-for _ in $(seq 50); do
-  [ "$(cat "$docs/zgodakalkulatorp.txt" 2>/dev/null)" = 100 ] && break
-  sleep 0.2
-done
-kill "$pid"; wait "$pid" || true
-[ "$(cat "$docs/zgodakalkulatorp.txt")" = 100 ] || { echo "Polish flag not written"; exit 1; }
-[ "$(cat "$docs/zgodakalkulatora.txt")" = 0 ] || { echo "English flag not written"; exit 1; }
+start() {
+  "$app" 2>"$work/$1.log" &
+  pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+stop() { kill "$pid"; wait "$pid" || true; }
+# A click at a point in design units of the letterboxed window.
+click() {
+  read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v dx="$1" -v dy="$2" 'BEGIN {
+    s = w / 544 < h / 846 ? w / 544 : h / 846
+    printf "%d %d\n", (w - 544 * s) / 2 + dx * s + 0.5, (h - 846 * s) / 2 + (15 + dy) * s + 0.5 }')
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+}
+flags() { echo "$(cat "$docs/zgodakalkulatora.txt" 2>/dev/null)/$(cat "$docs/zgodakalkulatorp.txt" 2>/dev/null)"; }
+waitFlags() {
+  for _ in $(seq 50); do [ "$(flags)" = "$1" ] && return 0; sleep 0.2; done
+  echo "flags (English/Polish) are $(flags), not $1"; exit 1
+}
 
-# Second launch: both flags read back (only the start-up mark is missing).
-"$app" 2>"$work/second.log" &
-pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' >/dev/null
-sleep 1
+start first
+sleep 3                 # the loading screen, then the language screen slides up
+click 272 240           # "Polski"
+waitFlags 0/100
+stop
+
+start second
+sleep 3                 # straight to the Polish menu
 kill -0 "$pid" || { echo "second launch died"; exit 1; }
-kill "$pid"; wait "$pid" || true
+click 472 800           # its settings corner
+sleep 2
+click 272 205           # "English" in the settings
+waitFlags 100/0
+stop
+# Both flags were read back: only the start-up mark is missing.
 errors=$(grep -c '^File error: ' "$work/second.log" || true)
 [ "$errors" = 1 ] || { echo "expected one file error on the second launch, got $errors"; cat "$work/second.log"; exit 1; }
 echo "window smoke: ok"
