@@ -71,6 +71,7 @@ public:
     }
 
     void willHide() override {
+        Screen::willHide();
         // The fields live over the screens and do not move with the transition: they follow
         // the screen out to the result, and go at once on any other way out.
         if (scenes().currentName() == local(QStringLiteral("imiona_wyniki"))) {
