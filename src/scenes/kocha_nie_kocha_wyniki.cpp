@@ -87,6 +87,7 @@ public:
 
     // A verdict still waiting is never shown once the screen is on its way out.
     void willHide() override {
+        Screen::willHide();
         if (verdictTimer_) clock().cancel(*verdictTimer_);
         verdictTimer_.reset();
     }
