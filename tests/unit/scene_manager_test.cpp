@@ -41,11 +41,12 @@ private:
 };
 
 struct SceneManagerTest : ::testing::Test {
-    platform::Stage stage;
-    platform::Clock clock;
-    platform::SceneManager scenes{stage, clock};
+    // The log outlives the manager: screens still log their destroy when it goes.
     std::vector<QString> log;
     int alive = 0;
+    platform::Clock clock;
+    platform::Stage stage;
+    platform::SceneManager scenes{stage, clock};
     int built = 0;
     std::function<void(LoggingScene&)> onCreateOf[3];
     QStringList missing;
