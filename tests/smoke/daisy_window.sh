@@ -15,23 +15,10 @@ mkdir -p "$shots"
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
 app=$1 work=$2 shots=$3
-"$app" 2>"$work/app.log" &
-pid=$!
+# shellcheck source=window.sh
+. "$(dirname "$0")/window.sh"
+start app
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$win")"
-# Window pixels of a point in design units (letterboxed, 15 units of bleed above and below).
-at() {
-  python3 -c "
-w, h = $WIDTH, $HEIGHT
-s = min(w / 544, h / 846)
-ox, oy = (w - 544 * s) / 2, (h - 846 * s) / 2 + 15 * s
-print(round(ox + $1 * s), round(oy + $2 * s))"
-}
-click() {
-  read -r x y < <(at "$1" "$2")
-  xdotool mousemove --window "$win" "$x" "$y" click 1
-}
 # Pixels of a window picture inside a design-unit box that pass an awk test on r, g, b.
 count() {
   read -r x0 y0 < <(at "$2" "$3")
@@ -56,15 +43,12 @@ full=$(count "$game" 60 190 484 400 "$white")
 # A ring through the middle of every petal, 10 degrees a step: each petal's width spans two
 # steps or more, so one pass plucks each petal whatever its jitter; a second pass for luck.
 # One xdotool run clicks them all, 40 ms apart.
-ring=$(python3 -c "
-import math
-w, h = $WIDTH, $HEIGHT
-s = min(w / 544, h / 846)
-ox, oy = (w - 544 * s) / 2, (h - 846 * s) / 2 + 15 * s
-for deg in list(range(0, 360, 10)) * 2:
-    a = math.radians(deg)
-    x, y = 272 + 120 * math.sin(a), 408 - 120 * math.cos(a)
-    print('mousemove --window $win %d %d click 1 sleep 0.04' % (round(ox + x * s), round(oy + y * s)))")
+ring=""
+for deg in $(seq 0 10 350) $(seq 0 10 350); do
+  read -r x y < <(at "$(awk -v d="$deg" 'BEGIN { print 272 + 120 * sin(d * atan2(0, -1) / 180) }')" \
+                     "$(awk -v d="$deg" 'BEGIN { print 408 - 120 * cos(d * atan2(0, -1) / 180) }')")
+  ring+=" mousemove --window $win $x $y click 1 sleep 0.04"
+done
 # shellcheck disable=SC2086
 xdotool $ring
 sleep 2.5                # the 500 ms wait and the 600 ms fade, with room to spare
@@ -83,4 +67,5 @@ echo "verdict pink pixels: before $before, after $after; heart pixels $heart;" \
 [ "$petals" -lt 50 ] || { echo "petals left on the daisy"; exit 1; }
 echo "daisy window: ok"
 INNER
+cp "$(dirname "$0")/window.sh" "$work/window.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$work" "$shots"

@@ -10,20 +10,8 @@ app=$1
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
 app=$1 docs=$2 work=$3
-start() {
-  "$app" 2>"$work/$1.log" &
-  pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-}
-stop() { kill "$pid"; wait "$pid" || true; }
-# A click at a point in design units of the letterboxed window.
-click() {
-  read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v dx="$1" -v dy="$2" 'BEGIN {
-    s = w / 544 < h / 846 ? w / 544 : h / 846
-    printf "%d %d\n", (w - 544 * s) / 2 + dx * s + 0.5, (h - 846 * s) / 2 + (15 + dy) * s + 0.5 }')
-  xdotool mousemove --window "$win" "$x" "$y" click 1
-}
+# shellcheck source=window.sh
+. "$(dirname "$0")/window.sh"
 flags() { echo "$(cat "$docs/zgodakalkulatora.txt" 2>/dev/null)/$(cat "$docs/zgodakalkulatorp.txt" 2>/dev/null)"; }
 waitFlags() {
   for _ in $(seq 50); do [ "$(flags)" = "$1" ] && return 0; sleep 0.2; done
@@ -49,4 +37,5 @@ errors=$(grep -c '^File error: ' "$work/second.log" || true)
 [ "$errors" = 1 ] || { echo "expected one file error on the second launch, got $errors"; cat "$work/second.log"; exit 1; }
 echo "window smoke: ok"
 INNER
+cp "$(dirname "$0")/window.sh" "$work/window.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$docs" "$work"

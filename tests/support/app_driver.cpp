@@ -121,11 +121,17 @@ QLineEdit* editOf(QGraphicsObject* obj) {
 
 }  // namespace
 
-bool AppDriver::type(const QString& field, const QString& text) {
+QLineEdit* AppDriver::editableAtEnd(const QString& field) {
     QLineEdit* edit = editOf(find(field));
-    if (!edit) return false;
-    if (alerts_->isOpen()) return false;
+    // An open alert is modal: nothing reaches the fields.
+    if (!edit || alerts_->isOpen()) return nullptr;
     edit->end(false);
+    return edit;
+}
+
+bool AppDriver::type(const QString& field, const QString& text) {
+    QLineEdit* edit = editableAtEnd(field);
+    if (!edit) return false;
     // One change per character as the user sees it (a surrogate pair is one).
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -136,19 +142,15 @@ bool AppDriver::type(const QString& field, const QString& text) {
 }
 
 bool AppDriver::backspace(const QString& field, int times) {
-    QLineEdit* edit = editOf(find(field));
+    QLineEdit* edit = editableAtEnd(field);
     if (!edit) return false;
-    if (alerts_->isOpen()) return false;
-    edit->end(false);
     for (int i = 0; i < times; ++i) edit->backspace();
     return true;
 }
 
 bool AppDriver::paste(const QString& field, const QString& text) {
-    QLineEdit* edit = editOf(find(field));
+    QLineEdit* edit = editableAtEnd(field);
     if (!edit) return false;
-    if (alerts_->isOpen()) return false;
-    edit->end(false);
     edit->insert(text);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+class QLineEdit;
+
 #include <memory>
 
 // The whole app built with fakes: a fresh temporary documents folder, a fixed date, seeded
@@ -81,6 +83,8 @@ public:
     QImage render(double scale = 1.5) const;
 
 private:
+    // The field's editor with the cursor at the end, or nullptr when it cannot take typing.
+    QLineEdit* editableAtEnd(const QString& field);
     std::unique_ptr<QTemporaryDir> temp_;
     QString documents_;
     fakes::Sound* sound_ = nullptr;

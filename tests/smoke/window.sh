@@ -1,0 +1,19 @@
+# Sourced inside a window test's X session: start the app, and reach points of its letterboxed
+# window in design units (544 x 816, with 15 units kept visible above and below).
+start() {
+  "$app" 2>"$work/$1.log" &
+  pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Amorifa$' | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+stop() { kill "$pid"; wait "$pid" || true; }
+# Window pixels of a point in design units.
+at() {
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v dx="$1" -v dy="$2" 'BEGIN {
+    s = w / 544 < h / 846 ? w / 544 : h / 846
+    printf "%d %d\n", (w - 544 * s) / 2 + dx * s + 0.5, (h - 846 * s) / 2 + (15 + dy) * s + 0.5 }'
+}
+click() {
+  read -r x y < <(at "$1" "$2")
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+}
