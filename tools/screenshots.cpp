@@ -1,10 +1,12 @@
-// Renders every screen of the app to PNG (docs/screens by default), driven through the same
-// AppDriver as the tests: fixed date, seeded backgrounds.
+// Renders every screen of the app to PNG (docs/screens by default), driven as a user would
+// through the stage: a fixed date, seeded backgrounds, a fresh documents folder, no sound.
 //   amorifa_screenshots [output folder]
 //   amorifa_screenshots --window text|wheels   (a widget preview in a real window)
+#include "app/app.h"
 #include "platform/picker_wheel.h"
+#include "platform/qt_services.h"
 #include "platform/stage.h"
-#include "support/app_driver.h"
+#include "platform/stage_driver.h"
 #include "widgets/date_picker_wheel.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
@@ -13,19 +15,117 @@
 #include <QDir>
 #include <QGraphicsRectItem>
 #include <QLinearGradient>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 
 namespace {
 
-struct Shot {
-    const char* file;
-    std::function<void(AppDriver&)> reach;
+class Silence final : public platform::Sound {
+    struct Effect final : platform::SoundEffect {
+        void play() override {}
+    };
+
+public:
+    std::unique_ptr<platform::SoundEffect> load(const QString&) override {
+        return std::make_unique<Effect>();
+    }
 };
 
-void save(AppDriver& d, const QString& folder, const char* file) {
+class NoBrowser final : public platform::Browser {
+public:
+    void open(const QUrl&) override {}
+};
+
+class FixedDate final : public platform::DeviceClock {
+public:
+    QDate today() override { return {2026, 12, 23}; }
+};
+
+// Seeded draws; a value pushed comes out first, to pick a background or a petal count.
+class ScriptedRandom final : public platform::Random {
+public:
+    explicit ScriptedRandom(quint32 seed) : seeded_(seed) {}
+    int between(int lo, int hi) override {
+        if (queued_.empty()) return seeded_.between(lo, hi);
+        const int v = queued_.front();
+        queued_.pop_front();
+        return v;
+    }
+    void push(int value) { queued_.push_back(value); }
+
+private:
+    platform::QtRandom seeded_;
+    std::deque<int> queued_;
+};
+
+// Alerts are not part of a picture: they close at once.
+class ClosedAlerts final : public platform::Alerts {
+public:
+    void show(const QString&, const QString&, const QString&,
+              std::function<void()> closed) override {
+        if (closed) closed();
+    }
+};
+
+// The whole app in a fresh documents folder, worked through its stage.
+class ShotDriver {
+public:
+    explicit ShotDriver(quint32 seed = 7) {
+        App::ServiceSet services;
+        auto random = std::make_unique<ScriptedRandom>(seed);
+        random_ = random.get();
+        services.sound = std::make_unique<Silence>();
+        services.storage = std::make_unique<platform::FolderStorage>(temp_.filePath("documents"));
+        services.browser = std::make_unique<NoBrowser>();
+        services.deviceClock = std::make_unique<FixedDate>();
+        services.random = std::move(random);
+        services.console = std::make_unique<platform::StdErrConsole>();
+        services.alerts = std::make_unique<ClosedAlerts>();
+        app_ = std::make_unique<App>(std::move(services));
+        stage_ = std::make_unique<platform::StageDriver>(app_->stage(), app_->scenes());
+    }
+    ~ShotDriver() {
+        stage_.reset();
+        app_.reset();
+    }
+
+    App& app() { return *app_; }
+    ScriptedRandom& random() { return *random_; }
+    void advance(double ms) { app_->clock().advance(ms); }
+    void settle() { advance(1500); }
+    void launch() {
+        app_->start();
+        settle();
+    }
+    QString screen() const { return app_->scenes().currentName(); }
+    QGraphicsObject* find(const QString& name) const { return stage_->find(name); }
+    void tapAt(QPointF point) {
+        stage_->press(point);
+        stage_->release(point);
+    }
+    void tap(const QString& name) {
+        if (find(name)) tapAt(stage_->centreOf(name));
+    }
+    void type(const QString& field, const QString& text) { stage_->type(field, text); }
+    QImage render(double scale) const { return stage_->render(scale); }
+
+private:
+    QTemporaryDir temp_;
+    ScriptedRandom* random_ = nullptr;
+    std::unique_ptr<App> app_;
+    std::unique_ptr<platform::StageDriver> stage_;
+};
+
+struct Shot {
+    const char* file;
+    std::function<void(ShotDriver&)> reach;
+};
+
+void save(ShotDriver& d, const QString& folder, const char* file) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(file) + QStringLiteral(".png"));
     if (d.render(1.0).save(path))
         std::printf("%s  (%s)\n", qPrintable(path), qPrintable(d.screen()));
@@ -33,7 +133,7 @@ void save(AppDriver& d, const QString& folder, const char* file) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
-void choose(AppDriver& d, const char* language) {
+void choose(ShotDriver& d, const char* language) {
     d.launch();
     d.tap(QString::fromLatin1(language));
     d.settle();
@@ -41,7 +141,7 @@ void choose(AppDriver& d, const char* language) {
 
 // The shared widgets on their own, over a background: a justified Polish paragraph and the
 // bars ("text"), or the date wheel in both languages ("wheels").
-platform::Node* widgetPreview(AppDriver& d, const QString& which) {
+platform::Node* widgetPreview(ShotDriver& d, const QString& which) {
     auto* root = new platform::Node(d.app().stage().screens());
     const QPixmap background(QStringLiteral(":/tlo1.png"));
     if (!background.isNull()) {
@@ -79,7 +179,7 @@ platform::Node* widgetPreview(AppDriver& d, const QString& which) {
             y += 120;
         }
     } else {
-        auto& wheels = d.app().context().dateWheels;
+        widgets::DateWheels wheels(*d.app().services().deviceClock, d.app().clock());
         caption(QStringLiteral("Twoja data urodzin:"), 120);
         auto* pl = wheels.datePickerWheel.newDatePickerWheel();
         pl->setParentItem(root);
@@ -94,7 +194,7 @@ platform::Node* widgetPreview(AppDriver& d, const QString& which) {
 }
 
 // The Love Calculator with two names typed in; calculate opens the result.
-void names(AppDriver& d, const char* language, const char* test, const QString& first,
+void names(ShotDriver& d, const char* language, const char* test, const QString& first,
            const QString& second, bool calculate) {
     choose(d, language);
     d.tap(QString::fromUtf8(test));
@@ -108,7 +208,7 @@ void names(AppDriver& d, const char* language, const char* test, const QString& 
 
 // The daisy game with a chosen petal count (the background, then the count; the petals' own
 // draws stay seeded), after plucks petals taken from the top.
-void daisy(AppDriver& d, const char* language, int petals, int plucks) {
+void daisy(ShotDriver& d, const char* language, int petals, int plucks) {
     const bool en = QString::fromLatin1(language) == QStringLiteral("English");
     choose(d, language);
     d.tap(en ? QStringLiteral("Love Doesn't Love") : QStringLiteral("Kocha Nie Kocha"));
@@ -133,7 +233,7 @@ int main(int argc, char** argv) {
     if (!window) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     if (window) {
-        AppDriver driver;
+        ShotDriver driver;
         std::unique_ptr<platform::Node> preview(
             widgetPreview(driver, QString::fromLatin1(argv[2])));
         platform::ClockPump pump(driver.app().clock());
@@ -148,113 +248,111 @@ int main(int argc, char** argv) {
 
     const std::vector<Shot> shots = {
         {"loading",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              d.app().start();
              d.advance(150);
          }},
-        {"language", [](AppDriver& d) { d.launch(); }},
-        {"menu_pl", [](AppDriver& d) { choose(d, "Polski"); }},
-        {"menu_en", [](AppDriver& d) { choose(d, "English"); }},
+        {"language", [](ShotDriver& d) { d.launch(); }},
+        {"menu_pl", [](ShotDriver& d) { choose(d, "Polski"); }},
+        {"menu_en", [](ShotDriver& d) { choose(d, "English"); }},
         {"settings_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              choose(d, "Polski");
              d.tap(QStringLiteral("settings"));
              d.settle();
          }},
         {"settings_en",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              choose(d, "English");
              d.tap(QStringLiteral("settings"));
              d.settle();
          }},
         {"names_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
                    QStringLiteral("Marek"), false);
          }},
         {"names_en",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
                    false);
          }},
         {"names_result_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
                    QStringLiteral("Marek"), true);
          }},
         {"names_result_en",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
                    true);
          }},
         {"names_result_long_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Aleksandra Kuś"),
                    QStringLiteral("Maciej Michałowski"), true);
          }},
         {"names_entering",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              choose(d, "Polski");
              d.tap(QStringLiteral("Kalkulator Miłości"));
              d.advance(150 + 400);
          }},
         {"names_calculating",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
                    QStringLiteral("Marek"), false);
              d.tap(QStringLiteral("Oblicz"));
              d.advance(150 + 200);
          }},
         {"daisy_start_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              choose(d, "Polski");
              d.tap(QStringLiteral("Kocha Nie Kocha"));
              d.settle();
          }},
         {"daisy_start_en",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              choose(d, "English");
              d.tap(QStringLiteral("Love Doesn't Love"));
              d.advance(150 + 600);  // the daisy still growing
          }},
         {"daisy_game_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              daisy(d, "Polski", 25, 6);
              d.advance(60);  // the last petal on its way out
          }},
         {"daisy_game_en",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              daisy(d, "English", 24, 9);
              d.advance(120);
          }},
         {"daisy_verdict_pl",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              daisy(d, "Polski", 25, 25);
              d.settle();
          }},
         {"daisy_verdict_en",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              daisy(d, "English", 24, 24);
              d.settle();
          }},
         {"transition",
-         [](AppDriver& d) {
+         [](ShotDriver& d) {
              choose(d, "Polski");
              d.tap(QStringLiteral("settings"));
              d.advance(420);
          }},
     };
     for (const char* which : {"text", "wheels"}) {
-        AppDriver driver;
+        ShotDriver driver;
         // The preview lives on the stage, outside any screen: it goes before the app does.
         std::unique_ptr<platform::Node> preview(widgetPreview(driver, QString::fromLatin1(which)));
         save(driver, folder, which == QStringLiteral("text") ? "widgets_text" : "widgets_wheels");
     }
     quint32 seed = 3;
     for (const Shot& shot : shots) {
-        AppDriver::Options options;
-        options.seed = seed++;
-        AppDriver driver(options);
+        ShotDriver driver(seed++);
         shot.reach(driver);
         save(driver, folder, shot.file);
     }

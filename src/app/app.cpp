@@ -7,20 +7,18 @@
 App::App(ServiceSet services)
     : services_(std::move(services)),
       settings_(Settings::load(*services_.storage, *services_.console)),
-      store_(*services_.storage, *services_.console),
-      utils_(clock_, *services_.storage),
-      dateWheels_(*services_.deviceClock, clock_),
+      language_(state_, *services_.storage, *services_.console),
       scenes_(stage_, clock_) {
-    context_ = std::make_unique<AppContext>(
-        AppContext{stage_, clock_, scenes_,
-                   platform::Services{*services_.sound, *services_.storage, *services_.browser,
-                                      *services_.deviceClock, *services_.random, *services_.console,
-                                      *services_.alerts},
-                   state_, settings_, store_, utils_, dateWheels_});
+    context_ = std::make_unique<ScreenContext>(
+        ScreenContext{stage_, clock_, scenes_,
+                      platform::Services{*services_.sound, *services_.storage, *services_.browser,
+                                         *services_.deviceClock, *services_.random,
+                                         *services_.console, *services_.alerts},
+                      state_, settings_, language_});
     scenes_.setMissingListener([this](const QString& name) {
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
-    registerScenes(*context_);
+    registerScreens(*context_);
     // Room for the art of every screen (the nine backgrounds are the bulk), in KiB.
     QPixmapCache::setCacheLimit(320 * 1024);
 }
@@ -28,7 +26,6 @@ App::App(ServiceSet services)
 App::~App() = default;
 
 void App::start() {
-    state_.scorea = 0;
-    state_.scorep = 0;
+    language_.startRun();
     scenes_.go(QStringLiteral("ladowanie"), platform::Transition::Fade, 300);
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app/global_state.h"
-#include "app/settings.h"
 #include "kit/context.h"
-#include "kit/utils.h"
-#include "modules/save.h"
+#include "model/global_state.h"
+#include "model/language_preference.h"
+#include "model/settings.h"
 #include "platform/clock.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/stage.h"
-#include "widgets/date_picker_wheel.h"
 
 #include <memory>
 
@@ -30,14 +28,13 @@ public:
     explicit App(ServiceSet services);
     ~App();
 
-    // The entry: both flags of this run at 0, then the loading screen fades in.
+    // The entry: no language chosen in this run yet, then the loading screen fades in.
     void start();
 
     platform::Stage& stage() { return stage_; }
     platform::Clock& clock() { return clock_; }
     platform::SceneManager& scenes() { return scenes_; }
     GlobalState& state() { return state_; }
-    AppContext& context() { return *context_; }
     const ServiceSet& services() const { return services_; }
 
 private:
@@ -47,9 +44,7 @@ private:
     platform::Stage stage_;
     GlobalState state_;
     Settings settings_;
-    PreferenceStore store_;
-    Utils utils_;
-    widgets::DateWheels dateWheels_;
-    std::unique_ptr<AppContext> context_;
+    LanguagePreference language_;
+    std::unique_ptr<ScreenContext> context_;
     platform::SceneManager scenes_;
 };

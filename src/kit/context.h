@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/global_state.h"
-#include "app/settings.h"
-#include "modules/save.h"
+#include "model/global_state.h"
+#include "model/lang.h"
+#include "model/language_preference.h"
+#include "model/settings.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -11,22 +12,14 @@ class Clock;
 class SceneManager;
 }  // namespace platform
 
-class Utils;
-namespace widgets {
-class DateWheels;
-}  // namespace widgets
-
-enum class Lang { Pl, En };
-
-// What every screen is given: the engine, the services and the app-wide state.
-struct AppContext {
+// What every screen is given: the engine, the services, the app-wide state, the publisher's
+// settings and the stored language.
+struct ScreenContext {
     platform::Stage& stage;
     platform::Clock& clock;
     platform::SceneManager& scenes;
     platform::Services services;
     GlobalState& state;
-    Settings& settings;
-    PreferenceStore& store;
-    Utils& utils;
-    widgets::DateWheels& dateWheels;
+    const Settings& settings;
+    LanguagePreference& language;
 };

@@ -6,8 +6,11 @@
 
 #include <QPixmapCache>
 
-Screen::Screen(AppContext& app, Lang lang)
-    : platform::Scene(app.stage, app.clock, app.scenes), app(app), lang(lang) {}
+Screen::Screen(ScreenContext& app, Lang lang)
+    : platform::Scene(app.stage, app.clock, app.scenes),
+      app(app),
+      lang(lang),
+      utils(app.clock, app.services.storage) {}
 
 Screen::~Screen() {
     removeOverlay();
@@ -42,7 +45,7 @@ void Screen::didHide() {
 }
 
 QString Screen::local(const QString& base) const {
-    return lang == Lang::En ? base + QStringLiteral("_angielski") : base;
+    return sceneIn(lang, base);
 }
 
 void Screen::goTo(const QString& base, platform::Transition transition, double ms) {
@@ -106,7 +109,6 @@ void Screen::addBackground() {
     auto* bg = new platform::ImageItem(pixmap, QSizeF(pixmap.size()) / 3.0, root());
     bg->setPos(kCentreX, platform::Stage::kHeight / 2);
     bg->setName(QStringLiteral("background"));
-    bg->setData(1, name);
 }
 
 void Screen::addHeader(const QString& title) {
@@ -136,7 +138,7 @@ void Screen::onTap(platform::ImageButton* button, std::function<void()> action) 
     button->onTap = [this, button, action = std::move(action)] {
         if (button->property("pressing").toBool()) return;
         button->setProperty("pressing", true);
-        app.utils.click(this, button, [this, action](QGraphicsObject* pressed) {
+        utils.click(this, button, [this, action](QGraphicsObject* pressed) {
             pressed->setProperty("pressing", false);
             if (scenes().isCurrent(this)) action();
         });
@@ -145,23 +147,4 @@ void Screen::onTap(platform::ImageButton* button, std::function<void()> action) 
 
 void Screen::playClick() {
     if (click_) click_->play();
-}
-
-void Screen::chooseLanguage(Lang chosen) {
-    playClick();
-    PreferenceStore& store = app.store;
-    if (chosen == Lang::En) {
-        app.state.scorea = 100;
-        store.savea.setHighScorea(app.state.scorea);
-        app.state.scorep = 0;
-        store.savep.setHighScorep(app.state.scorep);
-        scenes().go(QStringLiteral("wybor_angielski"), platform::Transition::SlideDown, kMoveMs,
-                    this);
-    } else {
-        app.state.scorep = 100;
-        store.savep.setHighScorep(app.state.scorep);
-        app.state.scorea = 0;
-        store.savea.setHighScorea(app.state.scorea);
-        scenes().go(QStringLiteral("wybor"), platform::Transition::SlideDown, kMoveMs, this);
-    }
 }

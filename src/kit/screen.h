@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/context.h"
+#include "kit/utils.h"
 #include "platform/items.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -13,7 +14,7 @@
 // The screen kit: what every screen of the app is built from.
 class Screen : public platform::Scene {
 public:
-    Screen(AppContext& app, Lang lang);
+    Screen(ScreenContext& app, Lang lang);
     ~Screen() override;
 
     // Loads the click sound, then builds the content back to front.
@@ -61,12 +62,10 @@ protected:
     void onTap(platform::ImageButton* button, std::function<void()> action);
     void playClick();
 
-    // The language choice of the language and settings screens: click, both flags in their
-    // fixed order, the chosen menu.
-    void chooseLanguage(Lang chosen);
-
-    AppContext& app;
+    ScreenContext& app;
     const Lang lang;
+    // The shared helpers, for this screen's own timers and files.
+    Utils utils;
 
 private:
     void removeOverlay();
@@ -77,7 +76,7 @@ private:
 // Registers a screen kind under its Polish name and its English twin ("_angielski"), each with
 // its own texts.
 template <class S, class Texts>
-void registerBothLanguages(AppContext& app, const QString& polishName, const Texts& polish,
+void registerBothLanguages(ScreenContext& app, const QString& polishName, const Texts& polish,
                            const Texts& english) {
     app.scenes.add(polishName,
                    [&app, &polish] { return std::make_unique<S>(app, Lang::Pl, polish); });

@@ -1,12 +1,22 @@
 #include "scenes/registry.h"
 
-void registerScenes(AppContext& app) {
-    registerLadowanie(app);
-    registerWybor(app);
-    registerUstawieniaAngielski(app);
-    registerUstawieniaAplikacja(app);
-    registerImiona(app);
-    registerImionaWyniki(app);
-    registerKochaNieKocha(app);
-    registerKochaNieKochaWyniki(app);
+// Scene id (English twin: "_angielski")  class            what the screen does
+// ladowanie                              Loading          hearts while the launch reads the
+//                                                         stored language and routes
+// ustawienia_angielski                   LanguagePicker   first run: English or Polski
+// wybor                                  Menu             the five tests, settings corner
+// ustawienia_aplikacja                   SettingsScreen   language, our apps, website
+// imiona                                 NamesEntry       two names typed, "calculate"
+// imiona_wyniki                          NamesResult      the names' score, heart, verdict
+// kocha_nie_kocha                        DaisyStart       invitation, growing daisy, Start
+// kocha_nie_kocha_wyniki                 DaisyGame        petals plucked until the verdict
+void registerScreens(ScreenContext& app) {
+    registerLoading(app);
+    registerLanguagePicker(app);
+    registerMenu(app);
+    registerSettingsScreen(app);
+    registerNamesEntry(app);
+    registerNamesResult(app);
+    registerDaisyStart(app);
+    registerDaisyGame(app);
 }

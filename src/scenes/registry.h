@@ -1,16 +1,16 @@
 #pragma once
 
-struct AppContext;
+struct ScreenContext;
 
 // Registers every screen of the app with the scene manager, both languages.
-void registerScenes(AppContext& app);
+void registerScreens(ScreenContext& app);
 
-// One function per screen file.
-void registerLadowanie(AppContext& app);
-void registerWybor(AppContext& app);
-void registerUstawieniaAngielski(AppContext& app);
-void registerUstawieniaAplikacja(AppContext& app);
-void registerImiona(AppContext& app);
-void registerImionaWyniki(AppContext& app);
-void registerKochaNieKocha(AppContext& app);
-void registerKochaNieKochaWyniki(AppContext& app);
+// One function per screen file, each registering its scene ids.
+void registerLoading(ScreenContext& app);
+void registerLanguagePicker(ScreenContext& app);
+void registerMenu(ScreenContext& app);
+void registerSettingsScreen(ScreenContext& app);
+void registerNamesEntry(ScreenContext& app);
+void registerNamesResult(ScreenContext& app);
+void registerDaisyStart(ScreenContext& app);
+void registerDaisyGame(ScreenContext& app);

@@ -3,6 +3,9 @@
 #include "platform/text_field.h"
 #include "support/app_driver.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -73,9 +76,17 @@ QString textOf(AppDriver& d, const QString& name) {
     return text ? text->text() : QStringLiteral("<none>");
 }
 
+// The band whose verdict the result screen shows, by the verdict table of its language; 0 when
+// the text shown is none of them.
 int bandShown(AppDriver& d) {
-    QGraphicsObject* verdict = d.find("verdict");
-    return verdict ? verdict->data(1).toInt() : 0;
+    const bool en = d.screen().endsWith("_angielski");
+    QFile file(en ? ":/data/verdicts.en.json" : ":/data/verdicts.pl.json");
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QJsonObject verdicts = QJsonDocument::fromJson(file.readAll()).object();
+    const QString shown = textOf(d, "verdict");
+    for (auto it = verdicts.begin(); it != verdicts.end(); ++it)
+        if (it.value().toString() == shown) return it.key().toInt();
+    return 0;
 }
 
 platform::TextField* field(AppDriver& d, const QString& name) {

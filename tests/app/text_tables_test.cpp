@@ -76,3 +76,13 @@ TEST(SignTables, ScoresAreSymmetricAndWithinTheirRanges) {
     EXPECT_EQ(chineseSigns().scores[0][4], 100);  // Rat and Dragon
     EXPECT_EQ(chineseSigns().scores[0][6], 20);   // Rat and Horse
 }
+
+TEST_F(Tables, LoveCalculatorHasAVerdictForEveryBandInEachLanguage) {
+    for (const QString table : {"data/verdicts.pl.json", "data/verdicts.en.json"}) {
+        const QJsonObject texts = utils.jsonFile(table).toObject();
+        EXPECT_EQ(texts.size(), 7) << table.toStdString();
+        for (int band = 1; band <= 7; ++band)
+            EXPECT_FALSE(texts.value(QString::number(band)).toString().isEmpty())
+                << table.toStdString() << ' ' << band;
+    }
+}

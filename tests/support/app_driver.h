@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/app.h"
+#include "platform/stage_driver.h"
 #include "support/fakes.h"
 #include "support/printers.h"
 
 #include <QImage>
 #include <QTemporaryDir>
-
-class QLineEdit;
 
 #include <memory>
 
@@ -39,14 +38,14 @@ public:
     std::size_t liveScenes() const { return app_->scenes().liveScenes(); }
 
     // A control of the current screen (or its overlay) by name; nullptr when there is none.
-    QGraphicsObject* find(const QString& name) const;
-    QPointF centreOf(const QString& name) const;
+    QGraphicsObject* find(const QString& name) const { return stage_->find(name); }
+    QPointF centreOf(const QString& name) const { return stage_->centreOf(name); }
     // Press and release at the control's centre; false when there is no such control.
     bool tap(const QString& name);
     void tapAt(QPointF point);
     void press(QPointF point);
-    void moveTo(QPointF point);
-    void release(QPointF point);
+    void moveTo(QPointF point) { stage_->moveTo(point); }
+    void release(QPointF point) { stage_->release(point); }
     // A drag in steps, each taking ms of virtual time.
     void drag(QPointF from, QPointF to, int steps = 10, double msPerStep = 16);
 
@@ -57,12 +56,12 @@ public:
     bool type(const QString& field, const QString& text);
     bool backspace(const QString& field, int times = 1);
     bool paste(const QString& field, const QString& text);
-    QString fieldText(const QString& field) const;
+    QString fieldText(const QString& field) const { return stage_->fieldText(field); }
     // Presses the open alert's button; false when no alert is open.
     bool pressAlertButton() { return alerts_->press(); }
 
     // Texts shown on the current screen and its overlay.
-    QStringList texts() const;
+    QStringList texts() const { return stage_->texts(); }
     bool shows(const QString& text) const { return texts().contains(text); }
 
     QString documentsFolder() const { return documents_; }
@@ -80,11 +79,9 @@ public:
     int clicks() const;
 
     // The visible area as a picture, at scale pixels per design unit.
-    QImage render(double scale = 1.5) const;
+    QImage render(double scale = 1.5) const { return stage_->render(scale); }
 
 private:
-    // The field's editor with the cursor at the end, or nullptr when it cannot take typing.
-    QLineEdit* editableAtEnd(const QString& field);
     std::unique_ptr<QTemporaryDir> temp_;
     QString documents_;
     fakes::Sound* sound_ = nullptr;
@@ -95,4 +92,5 @@ private:
     fakes::RecordingStorage* storage_ = nullptr;
     fakes::Alerts* alerts_ = nullptr;
     std::unique_ptr<App> app_;
+    std::unique_ptr<platform::StageDriver> stage_;
 };

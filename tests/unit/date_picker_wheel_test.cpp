@@ -251,7 +251,7 @@ TEST(DateWheelsInTheApp, BothLanguagesShareTheYearsOfTheDeviceClockAtStart) {
     AppDriver::Options options;
     options.today = QDate(2030, 5, 1);
     AppDriver driver(options);
-    auto& wheels = driver.app().context().dateWheels;
+    widgets::DateWheels wheels(driver.deviceClock(), driver.app().clock());
     EXPECT_EQ(wheels.datePickerWheel.years(), rules::birthYears(2030));
     EXPECT_EQ(wheels.datePickerWheela.years(), wheels.datePickerWheel.years());
     EXPECT_EQ(wheels.datePickerWheel.monthNames(), widgets::DateWheels::polishMonths());

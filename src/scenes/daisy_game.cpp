@@ -80,9 +80,9 @@ public:
     std::function<void(Petal&)> onPluck;
 };
 
-class KochaNieKochaWyniki final : public Screen {
+class DaisyGame final : public Screen {
 public:
-    KochaNieKochaWyniki(AppContext& app, Lang lang, const DaisyTexts& texts)
+    DaisyGame(ScreenContext& app, Lang lang, const DaisyTexts& texts)
         : Screen(app, lang), texts_(texts) {}
 
     // A verdict still waiting is never shown once the screen is on its way out.
@@ -208,7 +208,7 @@ private:
 
 }  // namespace
 
-void registerKochaNieKochaWyniki(AppContext& app) {
-    registerBothLanguages<KochaNieKochaWyniki>(app, QStringLiteral("kocha_nie_kocha_wyniki"),
-                                               kPolish, kEnglish);
+void registerDaisyGame(ScreenContext& app) {
+    registerBothLanguages<DaisyGame>(app, QStringLiteral("kocha_nie_kocha_wyniki"), kPolish,
+                                     kEnglish);
 }

@@ -22,9 +22,9 @@ const DaisyStartTexts kEnglish{
                    "the petals of a daisy right on your phone. Think of your beloved and "
                    "begin!")};
 
-class KochaNieKocha final : public Screen {
+class DaisyStart final : public Screen {
 public:
-    KochaNieKocha(AppContext& app, Lang lang, const DaisyStartTexts& texts)
+    DaisyStart(ScreenContext& app, Lang lang, const DaisyStartTexts& texts)
         : Screen(app, lang), texts_(texts) {}
 
 private:
@@ -58,6 +58,6 @@ private:
 
 }  // namespace
 
-void registerKochaNieKocha(AppContext& app) {
-    registerBothLanguages<KochaNieKocha>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish);
+void registerDaisyStart(ScreenContext& app) {
+    registerBothLanguages<DaisyStart>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish);
 }

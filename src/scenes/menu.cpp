@@ -27,9 +27,10 @@ const std::array<QString, 5> kTests{
     QStringLiteral("kocha_nie_kocha")};
 constexpr std::array<double, 5> kButtonY{140, 270, 400, 520, 640};
 
-class Wybor final : public Screen {
+class Menu final : public Screen {
 public:
-    Wybor(AppContext& app, Lang lang, const MenuTexts& texts) : Screen(app, lang), texts_(texts) {}
+    Menu(ScreenContext& app, Lang lang, const MenuTexts& texts)
+        : Screen(app, lang), texts_(texts) {}
 
 private:
     void build() override {
@@ -60,6 +61,6 @@ private:
 
 }  // namespace
 
-void registerWybor(AppContext& app) {
-    registerBothLanguages<Wybor>(app, QStringLiteral("wybor"), kPolish, kEnglish);
+void registerMenu(ScreenContext& app) {
+    registerBothLanguages<Menu>(app, QStringLiteral("wybor"), kPolish, kEnglish);
 }

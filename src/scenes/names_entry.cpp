@@ -61,11 +61,11 @@ bool missing(const std::optional<std::string>& name) {
     return !name || name->empty();
 }
 
-class Imiona final : public Screen {
+class NamesEntry final : public Screen {
 public:
-    Imiona(AppContext& app, Lang lang, const NamesTexts& texts)
+    NamesEntry(ScreenContext& app, Lang lang, const NamesTexts& texts)
         : Screen(app, lang), texts_(texts) {}
-    ~Imiona() override {
+    ~NamesEntry() override {
         delete first_;
         delete second_;
     }
@@ -152,6 +152,6 @@ private:
 
 }  // namespace
 
-void registerImiona(AppContext& app) {
-    registerBothLanguages<Imiona>(app, QStringLiteral("imiona"), kPolish, kEnglish);
+void registerNamesEntry(ScreenContext& app) {
+    registerBothLanguages<NamesEntry>(app, QStringLiteral("imiona"), kPolish, kEnglish);
 }

@@ -18,9 +18,9 @@ const SettingsTexts kEnglish{QStringLiteral("Settings"), QStringLiteral("Select 
                              QStringLiteral("Our other applications"),
                              QStringLiteral("Web version")};
 
-class UstawieniaAplikacja final : public Screen {
+class SettingsScreen final : public Screen {
 public:
-    UstawieniaAplikacja(AppContext& app, Lang lang, const SettingsTexts& texts)
+    SettingsScreen(ScreenContext& app, Lang lang, const SettingsTexts& texts)
         : Screen(app, lang), texts_(texts) {}
 
 private:
@@ -68,7 +68,7 @@ private:
         auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
-            onTap(b, [this, chosen] { chooseLanguage(chosen); });
+            onTap(b, [this, chosen] { choose(chosen); });
         }
     }
 
@@ -85,11 +85,19 @@ private:
 
     const SettingsTexts& texts_;
     platform::ScrollView* scroll_ = nullptr;
+
+    // The language is stored first; the chosen menu then slides down.
+    void choose(Lang chosen) {
+        playClick();
+        app.language.choose(chosen);
+        scenes().go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown,
+                    kMoveMs, this);
+    }
 };
 
 }  // namespace
 
-void registerUstawieniaAplikacja(AppContext& app) {
-    registerBothLanguages<UstawieniaAplikacja>(app, QStringLiteral("ustawienia_aplikacja"), kPolish,
-                                               kEnglish);
+void registerSettingsScreen(ScreenContext& app) {
+    registerBothLanguages<SettingsScreen>(app, QStringLiteral("ustawienia_aplikacja"), kPolish,
+                                          kEnglish);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/lang.h"
+#include "modules/save.h"
+#include "rules/startup.h"
+
+#include <vector>
+
+struct GlobalState;
+
+// The one owner of the stored language: the two flags of this run, what a launch reads and
+// where it leads, and the choice that the language and settings screens make.
+class LanguagePreference {
+public:
+    LanguagePreference(GlobalState& state, platform::Storage& storage, platform::Console& console);
+
+    // A launch begins with no language chosen in this run: both flags of the run at 0.
+    void startRun();
+    // Reads the start-up mark and both flags (in this order) into `wynik`, `wynika` and
+    // `wynikp`, and gives the screens the launch asks for.
+    std::vector<rules::StartScreen> readAtLaunch();
+    // Stores a choice: the chosen language's flag at 100 first, then the other's at 0.
+    void choose(Lang chosen);
+
+    PreferenceStore& store() { return store_; }
+
+private:
+    GlobalState& state_;
+    PreferenceStore store_;
+};

@@ -1,0 +1,46 @@
+// The loading screen: shows the hearts while start-up decides where the user goes.
+#include "kit/screen.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "scenes/registry.h"
+
+namespace {
+
+class Loading final : public Screen {
+public:
+    explicit Loading(ScreenContext& app) : Screen(app, Lang::Pl) {}
+
+private:
+    void build() override {
+        addImage(root(), QStringLiteral("hearts2.png"), {236, 200},
+                 {kCentreX, platform::Stage::kHeight / 2});
+        route();
+    }
+
+    // Each screen the launch asks for is requested at once, in order; when two are, the scene
+    // manager shows the one asked for last.
+    void route() {
+        using platform::Transition;
+        for (const rules::StartScreen next : app.language.readAtLaunch()) {
+            switch (next) {
+                case rules::StartScreen::EnglishMenu:
+                    scenes().go(QStringLiteral("wybor_angielski"), Transition::SlideRight, kMoveMs,
+                                this);
+                    break;
+                case rules::StartScreen::PolishMenu:
+                    scenes().go(QStringLiteral("wybor"), Transition::SlideRight, kMoveMs, this);
+                    break;
+                case rules::StartScreen::LanguageScreen:
+                    scenes().go(QStringLiteral("ustawienia_angielski"), Transition::SlideUp,
+                                kMoveMs, this);
+                    break;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void registerLoading(ScreenContext& app) {
+    app.scenes.add(QStringLiteral("ladowanie"), [&app] { return std::make_unique<Loading>(app); });
+}
