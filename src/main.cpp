@@ -2,19 +2,58 @@
 #include "app/app.h"
 #include "platform/qt_services.h"
 #include "platform/stage.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFontDatabase>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 
+namespace {
+
+void nameTheApp() {
+    QCoreApplication::setApplicationName(QStringLiteral("Amorifa"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Amorifa"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(AMORIFA_VERSION));
+}
+
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Light-hearted love-compatibility tests, in Polish and English."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version answer without a display, so they work in any terminal.
+void answerWithoutDisplay(int argc, char** argv) {
+    QCoreApplication cli(argc, argv);
+    nameTheApp();
+    QCommandLineParser parser;
+    describe(parser);
+    // Qt's own window options (-platform, -style ...) are not known here: the full check
+    // comes once the window's application has taken them.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    answerWithoutDisplay(argc, argv);
+
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qtApp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Amorifa"));
-    QApplication::setOrganizationName(QStringLiteral("Amorifa"));
+    nameTheApp();
+    QGuiApplication::setDesktopFileName(QStringLiteral(AMORIFA_APP_ID));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("amorifa"), QIcon(QStringLiteral(":/icon.png"))));
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(qtApp);
 
     App::ServiceSet services;
     services.sound = std::make_unique<platform::QtSound>();
@@ -33,11 +72,15 @@ int main(int argc, char** argv) {
     platform::StageView view(app.stage());
     view.setWindowTitle(QStringLiteral("Amorifa"));
     alertsOnWindow->setWindow(&view);
-    // A phone-shaped window (2:3) that fits an ordinary laptop screen.
+    // Below this the texts grow too small to read.
+    view.setMinimumSize(320, 480);
+    // The window's place is a desktop setting of its own, apart from the language files.
+    QSettings desktop;
+    platform::WindowPlace place(view, desktop, QStringLiteral("window/geometry"));
+    // At first a phone-shaped window (2:3) that fits an ordinary laptop screen.
     const QRect available = view.screen()->availableGeometry();
     const int height = std::min(900, int(available.height() * 0.9));
-    view.resize(height * 2 / 3, height);
-    view.setMinimumSize(200, 300);
+    place.restore({height * 2 / 3, height});
     view.show();
 
     app.start();

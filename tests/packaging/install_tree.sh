@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# cmake --install into a fresh folder gives the desktop what it looks for: the program in
+# bin/, its menu entry naming that program and an installed icon, the icon at every size of
+# the hicolor theme and scalable, the AppStream data naming the menu entry.
+#   install_tree.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+fail() { echo "FAIL: $*"; exit 1; }
+
+[ -x "$root/usr/bin/amorifa" ] || fail "no executable bin/amorifa"
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+[ -f "$desktop" ] || fail "no menu entry $id.desktop"
+[ -f "$metainfo" ] || fail "no AppStream data $id.metainfo.xml"
+
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not the installed program"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for key in 'Name' 'GenericName' 'GenericName\[pl\]' 'Comment' 'Comment\[pl\]' 'Categories'; do
+  grep -q "^$key=." "$desktop" || fail "the menu entry has no $key"
+done
+
+hicolor=$root/usr/share/icons/hicolor
+for size in 16 22 24 32 48 64 128 256 512; do
+  png=$hicolor/${size}x${size}/apps/$icon.png
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
+done
+grep -q "<svg" "$hicolor/scalable/apps/$icon.svg" || fail "no scalable icon"
+
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the AppStream data does not name $id.desktop"
+version=$("$root/usr/bin/amorifa" --version | awk '{print $NF}')
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "the AppStream data has no release $version"
+"$root/usr/bin/amorifa" --help | grep -q -- "--version" || fail "--help does not list --version"
+if "$root/usr/bin/amorifa" --no-such-option >/dev/null 2>&1; then fail "an unknown option is accepted"; fi
+echo "installed tree is complete"
