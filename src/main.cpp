@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
 
 namespace {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     platform::StageView view(app.stage());
     view.setWindowTitle(QStringLiteral("Amorifa"));
     alertsOnWindow->setWindow(&view);
+    app.keyboard().watch(&view);
     // Below this the texts grow too small to read.
     view.setMinimumSize(320, 480);
     // The window's place is a desktop setting of its own, apart from the language files.
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     const QRect available = view.screen()->availableGeometry();
     const int height = std::min(900, int(available.height() * 0.9));
     place.restore({height * 2 / 3, height});
+    // Ctrl+Q closes the window as in every desktop program (keeping its place on the way).
+    QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
     view.show();
 
     app.start();

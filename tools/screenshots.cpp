@@ -337,6 +337,13 @@ int main(int argc, char** argv) {
              daisy(d, "English", 24, 24);
              d.settle();
          }},
+        {"keyboard_focus",
+         [](ShotDriver& d) {
+             names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
+                   true);
+             d.app().keyboard().press(Qt::Key_Tab);
+             d.app().keyboard().press(Qt::Key_Tab);  // Back
+         }},
         {"transition",
          [](ShotDriver& d) {
              choose(d, "Polski");

@@ -5,6 +5,7 @@
 #include "model/language_preference.h"
 #include "model/settings.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -34,6 +35,7 @@ public:
     platform::Stage& stage() { return stage_; }
     platform::Clock& clock() { return clock_; }
     platform::SceneManager& scenes() { return scenes_; }
+    platform::Keyboard& keyboard() { return keyboard_; }
     GlobalState& state() { return state_; }
     const ServiceSet& services() const { return services_; }
 
@@ -47,4 +49,5 @@ private:
     LanguagePreference language_;
     std::unique_ptr<ScreenContext> context_;
     platform::SceneManager scenes_;
+    platform::Keyboard keyboard_{stage_, scenes_};
 };

@@ -2,6 +2,7 @@
 
 #include "kit/utils.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/stage.h"
 
 #include <QPixmapCache>
@@ -19,6 +20,21 @@ Screen::~Screen() {
 void Screen::create() {
     click_ = app.services.sound.load(QStringLiteral("button1.wav"));
     build();
+    markMainButton();
+}
+
+void Screen::markMainButton() {
+    // A screen whose one text button (Back aside) leads on: Return presses it. Buttons in a
+    // scroll area are a list to choose from, not a main button.
+    platform::ImageButton* main = nullptr;
+    for (QGraphicsItem* item : root()->childItems()) {
+        auto* button = dynamic_cast<platform::ImageButton*>(item->toGraphicsObject());
+        if (!button || !button->label() || platform::keyRole(button) != platform::KeyRole::None)
+            continue;
+        if (main) return;
+        main = button;
+    }
+    if (main) platform::setKeyRole(main, platform::KeyRole::Default);
 }
 
 void Screen::willHide() {
@@ -94,6 +110,7 @@ platform::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& i
 
 platform::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
     auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800}, label, 32);
+    platform::setKeyRole(back, platform::KeyRole::Back);
     onTap(back, [this, firstScreen] {
         playClick();
         goTo(firstScreen, platform::Transition::SlideRight);
@@ -121,6 +138,8 @@ void Screen::addHeader(const QString& title) {
 void Screen::addCornerButtons(bool home, bool settings) {
     auto corner = [this](const QString& imageName, double x, const QString& target) {
         auto* button = addButton(root(), imageName, {60, 60}, {x, 800});
+        if (target == QStringLiteral("wybor"))
+            platform::setKeyRole(button, platform::KeyRole::Home);
         button->setScale(0.1);
         clock().tween(this, button, {{platform::Prop::Scale, 1}}, kMoveMs);
         onTap(button, [this, target] {

@@ -69,6 +69,7 @@ protected:
 
 private:
     void removeOverlay();
+    void markMainButton();
     std::unique_ptr<platform::SoundEffect> click_;
     platform::ScrollView* overlayScroll_ = nullptr;
 };

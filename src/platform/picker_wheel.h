@@ -62,6 +62,11 @@ public:
     void setRow(int column, int row);
     // Where, on the stage, a column's band is: for driving the wheel from tests and tools.
     QPointF bandCentre(int column) const;
+    // A column's band, in the wheel's own coordinates (the keyboard's focus ring goes round it).
+    QRectF bandRect(int column) const {
+        const ColumnState& c = columns_.at(column);
+        return {c.left, -look_.rowHeight / 2, c.column.width, look_.rowHeight};
+    }
     const Look& look() const { return look_; }
 
     void touch(const TouchEvent& event) override;

@@ -37,6 +37,9 @@ public:
     virtual void willHide() {}
     virtual void didHide() {}
     virtual void destroy() {}
+    // A key pressed while the screen shows, before the engine's own keyboard use; true when
+    // the screen used it.
+    virtual bool keyPressed(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
 
 protected:
     Stage& stage() const { return stage_; }

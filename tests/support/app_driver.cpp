@@ -1,7 +1,13 @@
 #include "support/app_driver.h"
 
+#include "platform/text_field.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 AppDriver::AppDriver() : AppDriver(Options{}) {}
 
@@ -37,6 +43,9 @@ AppDriver::AppDriver(Options options) {
     services.alerts = std::move(alerts);
     app_ = std::make_unique<App>(std::move(services));
     stage_ = std::make_unique<platform::StageDriver>(app_->stage(), app_->scenes());
+    // As in a window that has the focus: text fields can take the keyboard.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&app_->stage().scene(), &activate);
 }
 
 AppDriver::~AppDriver() {
@@ -93,6 +102,22 @@ bool AppDriver::backspace(const QString& field, int times) {
 
 bool AppDriver::paste(const QString& field, const QString& text) {
     return !alerts_->isOpen() && stage_->paste(field, text);
+}
+
+bool AppDriver::key(int key, Qt::KeyboardModifiers modifiers) {
+    if (alerts_->isOpen()) return false;
+    if (app_->keyboard().press(key, modifiers)) return true;
+    // What the app leaves goes to the item with the focus (a text field), as in the window.
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&app_->stage().scene(), &event);
+    return false;
+}
+
+bool AppDriver::clickInto(const QString& field) {
+    auto* f = dynamic_cast<platform::TextField*>(find(field));
+    if (!f || alerts_->isOpen()) return false;
+    f->lineEdit()->graphicsProxyWidget()->setFocus(Qt::MouseFocusReason);
+    return true;
 }
 
 void AppDriver::writeDocument(const QString& name, const QByteArray& data) {

@@ -57,6 +57,13 @@ public:
     bool backspace(const QString& field, int times = 1);
     bool paste(const QString& field, const QString& text);
     QString fieldText(const QString& field) const { return stage_->fieldText(field); }
+    // A key pressed on the window, as the keyboard would (an alert takes the keys while it is
+    // open): true when the app used it. What has the keyboard focus now, or nullptr.
+    bool key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QGraphicsObject* keyFocus() const { return app_->keyboard().focus(); }
+    // Gives a text field the focus as a click into it does.
+    bool clickInto(const QString& field);
+
     // Presses the open alert's button; false when no alert is open.
     bool pressAlertButton() { return alerts_->press(); }
 

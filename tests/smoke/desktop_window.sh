@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real binary as a desktop window: its title, keys from the keyboard (Shift+Tab to the
+# settings corner and Return open the settings, whose English button Tab and Return press),
+# Ctrl+Q closes it, and the next launch opens it where and as large as it was left.
+set -euo pipefail
+app=$1
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$docs"
+echo 100 >"$docs/zgodakalkulatorp.txt"
+echo 0 >"$docs/zgodakalkulatora.txt"
+
+cat >"$work/session.sh" <<'INNER'
+set -euo pipefail
+app=$1 docs=$2 work=$3
+# shellcheck source=window.sh
+. "$(dirname "$0")/window.sh"
+english() { [ "$(cat "$docs/zgodakalkulatora.txt")" = 100 ]; }
+
+start first
+[ "$(xdotool getwindowname "$win")" = Amorifa ] || { echo "the window's title is not Amorifa"; exit 1; }
+sleep 3                               # the Polish menu, at rest
+xdotool windowfocus --sync "$win"
+xdotool key shift+Tab Return
+sleep 2                               # the settings screen slides up
+xdotool key Tab Tab Return
+for _ in $(seq 50); do english && break; sleep 0.2; done
+english || { echo "the keyboard did not choose English in the settings"; exit 1; }
+
+xdotool windowsize --sync "$win" 420 640
+xdotool windowmove --sync "$win" 111 77
+sleep 0.5
+xdotool key ctrl+q
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not close the window"; exit 1; fi
+
+start second
+[ "$WIDTH" = 420 ] && [ "$HEIGHT" = 640 ] && [ "$X" = 111 ] && [ "$Y" = 77 ] ||
+  { echo "the window came back at ${WIDTH}x${HEIGHT}+$X+$Y, not 420x640+111+77"; exit 1; }
+stop
+echo "desktop window: ok"
+INNER
+cp "$(dirname "$0")/window.sh" "$work/window.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$docs" "$work"
