@@ -1,6 +1,7 @@
 // Amorifa: light-hearted love-compatibility tests.
 #include "app/app.h"
 #include "platform/qt_services.h"
+#include "platform/qt_share_services.h"
 #include "platform/stage.h"
 #include "platform/window_place.h"
 
@@ -67,13 +68,22 @@ int main(int argc, char** argv) {
     auto alerts = std::make_unique<platform::QtAlerts>();
     platform::QtAlerts* alertsOnWindow = alerts.get();
     services.alerts = std::move(alerts);
+    auto menu = std::make_unique<platform::QtContextMenu>();
+    auto saveDialog = std::make_unique<platform::QtSaveDialog>();
+    platform::QtContextMenu* menuOnWindow = menu.get();
+    platform::QtSaveDialog* dialogOnWindow = saveDialog.get();
+    services.menu = std::move(menu);
+    services.saveDialog = std::move(saveDialog);
     App app(std::move(services));
 
     platform::ClockPump pump(app.clock());
     platform::StageView view(app.stage());
     view.setWindowTitle(QStringLiteral("Amorifa"));
     alertsOnWindow->setWindow(&view);
+    menuOnWindow->setWindow(&view);
+    dialogOnWindow->setWindow(&view);
     app.keyboard().watch(&view);
+    app.gestures().watch(&view);
     // Below this the texts grow too small to read.
     view.setMinimumSize(320, 480);
     // The window's place is a desktop setting of its own, apart from the language files.

@@ -3,6 +3,7 @@
 //   amorifa_screenshots [output folder]
 //   amorifa_screenshots --window text|wheels   (a widget preview in a real window)
 #include "app/app.h"
+#include "kit/screen.h"
 #include "platform/picker_wheel.h"
 #include "platform/qt_services.h"
 #include "platform/stage.h"
@@ -356,6 +357,47 @@ int main(int argc, char** argv) {
         // The preview lives on the stage, outside any screen: it goes before the app does.
         std::unique_ptr<platform::Node> preview(widgetPreview(driver, QString::fromLatin1(which)));
         save(driver, folder, which == QStringLiteral("text") ? "widgets_text" : "widgets_wheels");
+    }
+    // The result pictures to keep or share, as Save picture gives them.
+    const std::vector<Shot> cards = {
+        {"card_names_pl",
+         [](ShotDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
+                   QStringLiteral("Marek"), true);
+         }},
+        {"card_names_en",
+         [](ShotDriver& d) {
+             names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
+                   true);
+         }},
+        {"card_names_long_pl",
+         [](ShotDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Aleksandra Kuś"),
+                   QStringLiteral("Maciej Michałowski"), true);
+         }},
+        {"card_daisy_pl",
+         [](ShotDriver& d) {
+             daisy(d, "Polski", 25, 25);
+             d.settle();
+         }},
+        {"card_daisy_en",
+         [](ShotDriver& d) {
+             daisy(d, "English", 24, 24);
+             d.settle();
+         }},
+    };
+    quint32 cardSeed = 11;
+    for (const Shot& shot : cards) {
+        ShotDriver driver(cardSeed++);
+        shot.reach(driver);
+        const auto* screen = dynamic_cast<const Screen*>(driver.app().scenes().current());
+        const std::optional<QImage> picture = screen ? screen->sharePicture() : std::nullopt;
+        const QString path =
+            QDir(folder).filePath(QString::fromLatin1(shot.file) + QStringLiteral(".png"));
+        if (picture && picture->save(path))
+            std::printf("%s  (%s)\n", qPrintable(path), qPrintable(driver.screen()));
+        else
+            std::fprintf(stderr, "no card for %s\n", shot.file);
     }
     quint32 seed = 3;
     for (const Shot& shot : shots) {

@@ -5,9 +5,11 @@
 #include "model/language_preference.h"
 #include "model/settings.h"
 #include "platform/clock.h"
+#include "platform/context_gestures.h"
 #include "platform/keyboard.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/share_services.h"
 #include "platform/stage.h"
 
 #include <memory>
@@ -24,6 +26,11 @@ public:
         std::unique_ptr<platform::Random> random;
         std::unique_ptr<platform::Console> console;
         std::unique_ptr<platform::Alerts> alerts;
+        // Keeping and passing on a result's picture; Qt's own when not given.
+        std::unique_ptr<platform::ContextMenu> menu;
+        std::unique_ptr<platform::SaveDialog> saveDialog;
+        std::unique_ptr<platform::Clipboard> clipboard;
+        std::unique_ptr<platform::FileWriter> files;
     };
 
     explicit App(ServiceSet services);
@@ -36,6 +43,7 @@ public:
     platform::Clock& clock() { return clock_; }
     platform::SceneManager& scenes() { return scenes_; }
     platform::Keyboard& keyboard() { return keyboard_; }
+    platform::ContextGestures& gestures() { return gestures_; }
     GlobalState& state() { return state_; }
     const ServiceSet& services() const { return services_; }
 
@@ -50,4 +58,5 @@ private:
     std::unique_ptr<ScreenContext> context_;
     platform::SceneManager scenes_;
     platform::Keyboard keyboard_{stage_, scenes_};
+    platform::ContextGestures gestures_{stage_, clock_, scenes_};
 };

@@ -5,6 +5,7 @@
 #include "model/language_preference.h"
 #include "model/settings.h"
 #include "platform/services.h"
+#include "platform/share_services.h"
 
 namespace platform {
 class Stage;
@@ -13,7 +14,7 @@ class SceneManager;
 }  // namespace platform
 
 // What every screen is given: the engine, the services, the app-wide state, the publisher's
-// settings and the stored language.
+// settings, the stored language and the ways to keep a picture.
 struct ScreenContext {
     platform::Stage& stage;
     platform::Clock& clock;
@@ -22,4 +23,6 @@ struct ScreenContext {
     GlobalState& state;
     const Settings& settings;
     LanguagePreference& language;
+    // Keeping and passing on a result's picture.
+    platform::ShareServices share;
 };

@@ -5,7 +5,9 @@
 #include "platform/keyboard.h"
 #include "platform/stage.h"
 
+#include <QBuffer>
 #include <QPixmapCache>
+#include <QPointer>
 
 Screen::Screen(ScreenContext& app, Lang lang)
     : platform::Scene(app.stage, app.clock, app.scenes),
@@ -121,6 +123,7 @@ platform::ImageButton* Screen::addBackButton(const QString& label, const QString
 void Screen::addBackground() {
     const int n = app.services.random.between(1, 9);
     const QString name = QStringLiteral("tlo%1.png").arg(n);
+    backgroundName = name;
     const QPixmap pixmap = image(name);
     // Drawn at its own size in design units: the art is made at three times that.
     auto* bg = new platform::ImageItem(pixmap, QSizeF(pixmap.size()) / 3.0, root());
@@ -166,4 +169,65 @@ void Screen::onTap(platform::ImageButton* button, std::function<void()> action) 
 
 void Screen::playClick() {
     if (click_) click_->play();
+}
+
+QImage Screen::cardPicture(const ShareCard& card) const {
+    return renderShareCard(card, [this](const QString& name) { return image(name); });
+}
+
+std::optional<QImage> Screen::sharePicture() const {
+    const std::optional<ShareCard> card = shareCard();
+    if (!card) return std::nullopt;
+    return cardPicture(*card);
+}
+
+bool Screen::contextRequested(QPointF stagePos) {
+    if (!shareCard()) return false;
+    const ShareTexts& texts = shareTexts(lang);
+    // The menu is answered later: by then the screen may be gone, and the root tells.
+    QPointer<platform::Node> alive(root());
+    app.share.menu.show(stagePos, {texts.save, texts.copy}, [this, alive](int index) {
+        if (!alive || !scenes().isCurrent(this)) return;
+        if (index == 0) savePicture();
+        if (index == 1) copyPicture();
+    });
+    return true;
+}
+
+bool Screen::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+    if (key != Qt::Key_S && key != Qt::Key_C) return false;
+    if (!shareCard()) return false;
+    if (key == Qt::Key_S)
+        savePicture();
+    else
+        copyPicture();
+    return true;
+}
+
+void Screen::savePicture() {
+    const std::optional<ShareCard> card = shareCard();
+    if (!card) return;
+    // Drawn now, as the screen shows it; saved when the user has chosen where, even if the
+    // screen has gone by then.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        cardPicture(*card).save(&buffer, "PNG");
+    }
+    const ShareTexts& texts = shareTexts(lang);
+    ScreenContext& context = app;
+    app.share.saveDialog.ask(shareFileName(card->fileWords), texts.fileFilter,
+                             [&context, png, &texts](const QString& path) {
+                                 const QString error = context.share.files.write(path, png);
+                                 if (error.isEmpty()) return;
+                                 context.services.alerts.show(
+                                     texts.alertTitle, texts.saveFailed + error, texts.alertButton);
+                             });
+}
+
+void Screen::copyPicture() {
+    if (const std::optional<ShareCard> card = shareCard())
+        app.share.clipboard.setImage(cardPicture(*card));
 }

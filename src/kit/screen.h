@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/context.h"
+#include "kit/share_card.h"
 #include "kit/utils.h"
 #include "platform/items.h"
 #include "platform/scene.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The screen kit: what every screen of the app is built from.
 class Screen : public platform::Scene {
@@ -23,6 +25,18 @@ public:
     void willHide() override;
     // Once hidden, every screen that is not showing goes.
     void didHide() override;
+
+    // The picture of the screen's result to keep or share; nothing on a screen without a
+    // result, or before its result shows. Result screens give theirs.
+    virtual std::optional<ShareCard> shareCard() const { return std::nullopt; }
+    // Where there is a card: a right-click or long press opens "Save picture…" / "Copy
+    // picture", and Ctrl+S and Ctrl+C do the same.
+    bool contextRequested(QPointF stagePos) override;
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
+    void savePicture();
+    void copyPicture();
+    // The card drawn, as saving or copying would give it.
+    std::optional<QImage> sharePicture() const;
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
@@ -70,8 +84,13 @@ protected:
 private:
     void removeOverlay();
     void markMainButton();
+    QImage cardPicture(const ShareCard& card) const;
     std::unique_ptr<platform::SoundEffect> click_;
     platform::ScrollView* overlayScroll_ = nullptr;
+
+protected:
+    // The background drawn for this visit ("tlo4.png"), which the result's card shows too.
+    QString backgroundName;
 };
 
 // Registers a screen kind under its Polish name and its English twin ("_angielski"), each with

@@ -40,6 +40,9 @@ public:
     // A key pressed while the screen shows, before the engine's own keyboard use; true when
     // the screen used it.
     virtual bool keyPressed(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
+    // A right-click, the menu key or a long press at a point of the stage; true when the
+    // screen used it.
+    virtual bool contextRequested(QPointF /*stagePos*/) { return false; }
 
 protected:
     Stage& stage() const { return stage_; }

@@ -89,6 +89,7 @@ void Stage::setOwner(Touchable* t) {
 }
 
 bool Stage::touchBegan(QPointF pos) {
+    if (watcher) watcher(TouchPhase::Began, pos);
     if (owner_) touchCancelled();
     Touchable* t = hit(pos);
     if (!t) return false;
@@ -99,12 +100,14 @@ bool Stage::touchBegan(QPointF pos) {
 }
 
 void Stage::touchMoved(QPointF pos) {
+    if (watcher) watcher(TouchPhase::Moved, pos);
     if (!owner_) return;
     last_ = pos;
     send(TouchPhase::Moved, pos);
 }
 
 void Stage::touchEnded(QPointF pos) {
+    if (watcher) watcher(TouchPhase::Ended, pos);
     if (!owner_) return;
     last_ = pos;
     Touchable* t = owner_;
@@ -200,6 +203,9 @@ void StageView::mouseMoveEvent(QMouseEvent* event) {
         stage_.touchMoved(mapToScene(event->position().toPoint()));
         return;
     }
+    // No Touchable has it: the stage only tells its watcher.
+    if (event->buttons() & Qt::LeftButton)
+        stage_.touchMoved(mapToScene(event->position().toPoint()));
     QGraphicsView::mouseMoveEvent(event);
 }
 
@@ -209,6 +215,8 @@ void StageView::mouseReleaseEvent(QMouseEvent* event) {
         stage_.touchEnded(mapToScene(event->position().toPoint()));
         return;
     }
+    if (event->button() == Qt::LeftButton)
+        stage_.touchEnded(mapToScene(event->position().toPoint()));
     QGraphicsView::mouseReleaseEvent(event);
 }
 

@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
+#include <functional>
+
 #include <memory>
 
 namespace platform {
@@ -49,6 +51,9 @@ public:
     void touchCancelled();
     bool wheel(QPointF pos, double deltaY);
     bool touchActive() const { return owner_ != nullptr; }
+    // Told of every press, move and release, whether a Touchable takes the touch or not: for
+    // gestures of the whole screen (a long press).
+    std::function<void(TouchPhase phase, QPointF pos)> watcher;
 
     // Gives the running touch to another Touchable: the old owner gets Cancelled, the new one
     // Began at the touch's start and then Moved to where the finger is now.

@@ -92,6 +92,22 @@ public:
         verdictTimer_.reset();
     }
 
+    // Once the verdict shows: the daisy, the last word and the verdict.
+    std::optional<ShareCard> shareCard() const override {
+        if (!verdict_ || verdict_->text().isEmpty()) return std::nullopt;
+        ShareCard card;
+        card.lang = lang;
+        card.title = texts_.title;
+        card.gauge = ShareCard::Gauge::Picture;
+        card.picture = QStringLiteral("stokrotka.png");
+        card.headline = word_->text();
+        card.paragraph = verdict_->text();
+        card.paragraphColor = kVerdictPink;
+        card.background = backgroundName;
+        card.fileWords = {texts_.title};
+        return card;
+    }
+
 private:
     void build() override {
         addBackground();

@@ -59,16 +59,31 @@ public:
     NamesResult(ScreenContext& app, Lang lang, const ResultTexts& texts)
         : Screen(app, lang), texts_(texts) {}
 
+    std::optional<ShareCard> shareCard() const override {
+        ShareCard card;
+        card.lang = lang;
+        card.title = texts_.title;
+        card.sides = {{names_[0], {}}, {names_[1], {}}};
+        card.gauge = ShareCard::Gauge::Heart;
+        card.level = level_;
+        card.headline = scoreLine_;
+        card.paragraph = verdict_;
+        card.background = backgroundName;
+        card.fileWords = {names_[0], names_[1]};
+        return card;
+    }
+
 private:
     void build() override {
         const rules::LoveScore score = rules::loveScore(app.state.kalkulator1.value_or(""),
                                                         app.state.kalkulator2.value_or(""));
         addBackground();
 
-        name(score.imie1, kCentreX - kNameOffset, QStringLiteral("imie1"));
+        names_[0] = name(score.imie1, kCentreX - kNameOffset, QStringLiteral("imie1"));
         addText(root(), QStringLiteral("+"), 36, {kCentreX, kNamesY})
             ->setName(QStringLiteral("plus"));
-        name(score.imie2, kCentreX + kNameOffset, QStringLiteral("imie2"));
+        names_[1] = name(score.imie2, kCentreX + kNameOffset, QStringLiteral("imie2"));
+        level_ = score.total_bar;
 
         // The filled heart shows through a mask pushed down by the unfilled part, so it fills
         // from the bottom; the outline lies over it.
@@ -82,6 +97,7 @@ private:
         auto* line = addText(root(), texts_.scorePrefix + number + QStringLiteral(" %"), 36,
                              {kCentreX, 334});
         line->setName(QStringLiteral("score"));
+        scoreLine_ = line->text();
 
         const QString band = QString::number(bandOf(score.total));
         const QString text = utils.jsonFile(texts_.verdicts).toObject().value(band).toString();
@@ -89,6 +105,7 @@ private:
         verdict->setAnchor(platform::Anchor::TopCentre);
         verdict->setBoxWidth(470, Qt::AlignHCenter);
         verdict->setName(QStringLiteral("verdict"));
+        verdict_ = text;
 
         auto* disclaimer = addText(root(), texts_.disclaimer, 17, {kCentreX, 728});
         disclaimer->setBoxWidth(440, Qt::AlignHCenter);
@@ -100,16 +117,22 @@ private:
         addHeader(texts_.title);
     }
 
-    void name(const std::string& cut, double x, const QString& objectName) {
+    QString name(const std::string& cut, double x, const QString& objectName) {
         // A cut may end inside a letter; the dangling byte is not shown.
         auto* text = addText(root(), QString::fromStdString(rules::withoutBrokenTail(cut)), 32,
                              {x, kNamesY});
         if (text->width() > kNameMaxWidth)
             text->setFont(platform::TextItem::systemFont(32 * kNameMaxWidth / text->width()));
         text->setName(objectName);
+        return text->text();
     }
 
     const ResultTexts& texts_;
+    // What the card shows: the same as the screen.
+    std::array<QString, 2> names_;
+    double level_ = 0;
+    QString scoreLine_;
+    QString verdict_;
 };
 
 }  // namespace

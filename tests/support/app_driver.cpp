@@ -41,6 +41,16 @@ AppDriver::AppDriver(Options options) {
     auto alerts = std::make_unique<fakes::Alerts>();
     alerts_ = alerts.get();
     services.alerts = std::move(alerts);
+    auto menu = std::make_unique<fakes::ContextMenu>();
+    auto saveDialog = std::make_unique<fakes::SaveDialog>();
+    auto clipboard = std::make_unique<fakes::Clipboard>();
+    menu_ = menu.get();
+    saveDialog_ = saveDialog.get();
+    clipboard_ = clipboard.get();
+    services.menu = std::move(menu);
+    services.saveDialog = std::move(saveDialog);
+    services.clipboard = std::move(clipboard);
+    // Files are written for real (QSaveFile), wherever the test's dialog answer points.
     app_ = std::make_unique<App>(std::move(services));
     stage_ = std::make_unique<platform::StageDriver>(app_->stage(), app_->scenes());
     // As in a window that has the focus: text fields can take the keyboard.
@@ -111,6 +121,17 @@ bool AppDriver::key(int key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(&app_->stage().scene(), &event);
     return false;
+}
+
+bool AppDriver::rightClick(QPointF point) {
+    if (alerts_->isOpen()) return false;
+    return app_->gestures().request(point);
+}
+
+void AppDriver::longPress(QPointF point, double ms) {
+    press(point);
+    advance(ms);
+    release(point);
 }
 
 bool AppDriver::clickInto(const QString& field) {

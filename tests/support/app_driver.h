@@ -64,6 +64,11 @@ public:
     // Gives a text field the focus as a click into it does.
     bool clickInto(const QString& field);
 
+    // A right-click (or the menu key) at a point, as the window would give it; true when the
+    // screen opened something. A long press: held still at a point for ms, then lifted.
+    bool rightClick(QPointF point);
+    void longPress(QPointF point, double ms);
+
     // Presses the open alert's button; false when no alert is open.
     bool pressAlertButton() { return alerts_->press(); }
 
@@ -83,6 +88,9 @@ public:
     fakes::DeviceClock& deviceClock() { return *clock_; }
     fakes::RecordingStorage& storage() { return *storage_; }
     fakes::Alerts& alerts() { return *alerts_; }
+    fakes::ContextMenu& menu() { return *menu_; }
+    fakes::SaveDialog& saveDialog() { return *saveDialog_; }
+    fakes::Clipboard& clipboard() { return *clipboard_; }
     int clicks() const;
 
     // The visible area as a picture, at scale pixels per design unit.
@@ -98,6 +106,9 @@ private:
     fakes::DeviceClock* clock_ = nullptr;
     fakes::RecordingStorage* storage_ = nullptr;
     fakes::Alerts* alerts_ = nullptr;
+    fakes::ContextMenu* menu_ = nullptr;
+    fakes::SaveDialog* saveDialog_ = nullptr;
+    fakes::Clipboard* clipboard_ = nullptr;
     std::unique_ptr<App> app_;
     std::unique_ptr<platform::StageDriver> stage_;
 };

@@ -2,7 +2,10 @@
 
 #include "platform/qt_services.h"
 #include "platform/services.h"
+#include "platform/share_services.h"
 
+#include <QImage>
+#include <QPointF>
 #include <QStringList>
 
 #include <deque>
@@ -129,6 +132,66 @@ public:
 
 private:
     std::vector<std::function<void()>> open_;
+};
+
+// The picture menu: records what was shown; a test picks a choice or closes it.
+class ContextMenu final : public platform::ContextMenu {
+public:
+    struct Menu {
+        QPointF at;
+        QStringList choices;
+    };
+    void show(QPointF stagePos, const QStringList& choices,
+              std::function<void(int)> chosen) override {
+        shown.push_back({stagePos, choices});
+        chosen_ = std::move(chosen);
+    }
+    bool isOpen() const { return bool(chosen_); }
+    // Picks a choice of the open menu (or closes it with none, -1); false when none is open.
+    bool choose(int index) {
+        if (!chosen_) return false;
+        auto chosen = std::move(chosen_);
+        chosen_ = nullptr;
+        if (index >= 0) chosen(index);
+        return true;
+    }
+    std::vector<Menu> shown;
+
+private:
+    std::function<void(int)> chosen_;
+};
+
+// The save dialog: records each question; a test answers with a path or cancels.
+class SaveDialog final : public platform::SaveDialog {
+public:
+    struct Ask {
+        QString suggestedName;
+        QString filter;
+    };
+    void ask(const QString& suggestedName, const QString& filter,
+             std::function<void(const QString&)> chosen) override {
+        asked.push_back({suggestedName, filter});
+        chosen_ = std::move(chosen);
+    }
+    bool isOpen() const { return bool(chosen_); }
+    // Empty path: the user cancels. False when no dialog is open.
+    bool answer(const QString& path) {
+        if (!chosen_) return false;
+        auto chosen = std::move(chosen_);
+        chosen_ = nullptr;
+        if (!path.isEmpty()) chosen(path);
+        return true;
+    }
+    std::vector<Ask> asked;
+
+private:
+    std::function<void(const QString&)> chosen_;
+};
+
+class Clipboard final : public platform::Clipboard {
+public:
+    void setImage(const QImage& image) override { images.push_back(image); }
+    std::vector<QImage> images;
 };
 
 }  // namespace fakes

@@ -1,0 +1,241 @@
+#include "kit/share_card.h"
+
+#include "platform/items.h"
+#include "widgets/progress_bar.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The card is laid out in units of half its pixels (540 x 675, near the screens' 544 wide),
+// so the app's art and text sizes carry over, and drawn at twice that.
+constexpr double kScale = 2;
+constexpr double kW = ShareCard::kWidth / kScale;
+constexpr double kH = ShareCard::kHeight / kScale;
+constexpr double kMid = kW / 2;
+const QColor kShadow(40, 0, 24, 150);
+constexpr double kParagraphWidth = 480;
+// Where the app's name stands at the foot.
+constexpr double kFooterTop = kH - 76;
+
+// White text with a soft dark edge, so it reads on every background. A line wider than
+// maxWidth is drawn smaller.
+platform::TextItem* text(QGraphicsItem* parent, const QString& value, double size, QPointF at,
+                         const QColor& color = Qt::white, double box = 0, double maxWidth = 0) {
+    auto* item = new platform::TextItem(value, size, parent);
+    if (box > 0) item->setBoxWidth(box, Qt::AlignHCenter);
+    if (maxWidth > 0 && item->width() > maxWidth)
+        item->setFont(platform::TextItem::systemFont(size * maxWidth / item->width()));
+    auto* shadow = new platform::TextItem(value, size, parent);
+    shadow->setFont(item->font());
+    if (box > 0) shadow->setBoxWidth(box, Qt::AlignHCenter);
+    shadow->setColor(kShadow);
+    item->setColor(color);
+    item->setZValue(1);
+    for (auto* t : {shadow, item}) t->setAnchor(platform::Anchor::TopCentre);
+    shadow->setPos(at + QPointF(0, size * 0.06));
+    item->setPos(at);
+    return item;
+}
+
+// In Polish a one-letter word (a, i, o, u, w, z) never ends a line: it is bound to the next.
+QString bindShortWords(QString text, Lang lang) {
+    if (lang != Lang::Pl) return text;
+    static const QRegularExpression single(QStringLiteral("(^|\\s)([aiouwzAIOUWZ]) +"));
+    return text.replace(single, QStringLiteral("\\1\\2\u00A0"));
+}
+
+}  // namespace
+
+QImage renderShareCard(const ShareCard& card,
+                       const std::function<QPixmap(const QString& name)>& image) {
+    QGraphicsScene scene;
+    auto* root = new platform::Node;
+    scene.addItem(root);
+
+    // The screen's background, filling the card (cut at the top and bottom), with a soft
+    // veil behind the words.
+    const QPixmap bg =
+        image(card.background.isEmpty() ? QStringLiteral("tlo1.png") : card.background);
+    if (!bg.isNull()) {
+        const double s = std::max(kW / (bg.width() / 3.0), kH / (bg.height() / 3.0));
+        auto* b = new platform::ImageItem(bg, QSizeF(bg.size()) / 3.0 * s, root);
+        b->setPos(kMid, kH / 2);
+    }
+    auto* veil = scene.addRect(0, 0, kW, kH, Qt::NoPen);
+    QLinearGradient shade(0, 0, 0, kH);
+    shade.setColorAt(0, QColor(30, 0, 20, 0));
+    shade.setColorAt(0.55, QColor(30, 0, 20, 60));
+    shade.setColorAt(1, QColor(30, 0, 20, 150));
+    veil->setBrush(shade);
+    veil->setParentItem(root);
+
+    // The header bar of the app with the test's title.
+    auto* bar = new platform::ImageItem(image(QStringLiteral("b4.png")), {800, 80}, root);
+    bar->setPos(kMid, 22);
+    auto* title = new platform::TextItem(card.title, 36, root);
+    title->setColor(Qt::black);
+    title->setPos(kMid, 22);
+    if (title->width() > 480)
+        title->setFont(platform::TextItem::systemFont(36 * 480 / title->width()));
+
+    // What the card says, placed from the top and then moved down to stand in the middle of
+    // the room between the header and the app's name.
+    auto* content = new platform::Node(root);
+    double y = 84;
+    const bool pictures =
+        std::any_of(card.sides.begin(), card.sides.end(),
+                    [](const ShareCard::Side& s) { return !s.picture.isEmpty(); });
+    if (card.sides.size() == 2) {
+        constexpr double kOffset = 130;
+        const double pictureSize = 130;
+        if (pictures) {
+            for (int i = 0; i < 2; ++i) {
+                const QPixmap p = image(card.sides[std::size_t(i)].picture);
+                if (p.isNull()) continue;
+                const QSizeF size =
+                    p.size().scaled(QSizeF(pictureSize, pictureSize).toSize(), Qt::KeepAspectRatio);
+                auto* item = new platform::ImageItem(p, size, content);
+                item->setPos(kMid + (i == 0 ? -kOffset : kOffset), y + pictureSize / 2);
+            }
+            y += pictureSize + 8;
+        }
+        for (int i = 0; i < 2; ++i) {
+            text(content, card.sides[std::size_t(i)].text, 34,
+                 {kMid + (i == 0 ? -kOffset : kOffset), y}, Qt::white, 0, 200);
+        }
+        text(content, QStringLiteral("+"), 36, {kMid, y - (pictures ? pictureSize / 2 + 24 : 0)});
+        y += 56;
+    }
+
+    switch (card.gauge) {
+        case ShareCard::Gauge::Heart: {
+            // The result screen's heart, larger: the filled heart shows from its bottom up to
+            // the level through the mask, the outline lies over it.
+            const QSizeF size(210, 190);
+            auto* filled =
+                new platform::ImageItem(image(QStringLiteral("filled.png")), size, content);
+            filled->setPos(kMid, y + size.height() / 2);
+            filled->setMask(image(QStringLiteral("mask1.png")), size,
+                            {0, size.height() * (1 - std::clamp(card.level, 0.0, 1.0))});
+            auto* outline =
+                new platform::ImageItem(image(QStringLiteral("outline.png")), size, content);
+            outline->setPos(filled->pos());
+            y += size.height() + 18;
+            break;
+        }
+        case ShareCard::Gauge::Bar: {
+            auto* gauge = widgets::progressBar3::create(content, kMid, y + 36, {360, 80});
+            gauge->set(std::clamp(card.level, 0.0, 1.0));
+            y += 96;
+            break;
+        }
+        case ShareCard::Gauge::Picture: {
+            const QPixmap p = image(card.picture);
+            const QSizeF size =
+                p.isNull() ? QSizeF(0, 0) : QSizeF(p.size()).scaled(290, 290, Qt::KeepAspectRatio);
+            auto* item = new platform::ImageItem(p, size, content);
+            item->setPos(kMid, y + 10 + size.height() / 2);
+            y += size.height() + 30;
+            break;
+        }
+        case ShareCard::Gauge::None:
+            break;
+    }
+
+    if (!card.headline.isEmpty()) {
+        text(content, card.headline, 40, {kMid, y}, Qt::white, 0, 500);
+        y += 62;
+    }
+    if (!card.paragraph.isEmpty()) {
+        // As large as the room above the app's name allows; a text too long even in small
+        // print keeps its first sentences.
+        const double room = kFooterTop - y;
+        QString shown = bindShortWords(card.paragraph, card.lang);
+        double size = card.paragraph.size() < 60 ? 34 : 26;
+        auto fits = [&](const QString& t, double s) {
+            platform::TextItem probe(t, s);
+            probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
+            return probe.height() <= room;
+        };
+        while (size > 20 && !fits(shown, size)) size -= 1;
+        for (int chars = 300; !fits(shown, size) && chars > 40; chars -= 40)
+            shown = bindShortWords(firstSentences(card.paragraph, chars), card.lang);
+        y += text(content, shown, size, {kMid, y}, card.paragraphColor, kParagraphWidth)->height();
+    }
+    content->setY(std::clamp((kFooterTop - 10 - y) / 2, 0.0, 70.0));
+
+    // The app's name at the foot, beside its heart.
+    const QPixmap icon = image(QStringLiteral("icon.png"));
+    auto* name = text(root, QStringLiteral("Amorifa"), 30, {kMid + 22, kFooterTop + 18});
+    auto* mark = new platform::ImageItem(icon, {44, 44}, root);
+    mark->setPos(kMid + 22 - name->width() / 2 - 30, kFooterTop + 18 + name->height() / 2);
+
+    QImage out(ShareCard::kWidth, ShareCard::kHeight, QImage::Format_ARGB32_Premultiplied);
+    out.fill(QColor(58, 12, 48));
+    QPainter painter(&out);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(0, 0, out.width(), out.height()), QRectF(0, 0, kW, kH));
+    painter.end();
+    return out.convertToFormat(QImage::Format_RGB32);
+}
+
+QString shareFileName(const QStringList& words) {
+    QStringList parts;
+    for (const QString& word : words) {
+        QString plain;
+        // Decomposed, a letter with a mark is the letter and then the mark, which goes.
+        for (QChar c : word.normalized(QString::NormalizationForm_KD).toLower()) {
+            if (c == QChar(0x0142)) c = 'l';  // ł has no decomposition
+            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+                plain += c;
+            else if (c.category() != QChar::Mark_NonSpacing)
+                plain += '-';
+        }
+        plain = plain.split('-', Qt::SkipEmptyParts).join('-').left(40);
+        while (plain.endsWith('-')) plain.chop(1);
+        if (!plain.isEmpty()) parts << plain;
+    }
+    return QStringLiteral("amorifa") + (parts.isEmpty() ? QString() : '-' + parts.join('-')) +
+           QStringLiteral(".png");
+}
+
+QString firstSentences(const QString& text, int maxChars) {
+    const QString t = text.simplified();
+    if (t.size() <= maxChars) return t;
+    static const QRegularExpression end(QStringLiteral("[.!?…](?=\\s)"));
+    int cut = -1;
+    for (auto it = end.globalMatch(t); it.hasNext();) {
+        const int at = int(it.next().capturedEnd());
+        if (at > maxChars) break;
+        cut = at;
+    }
+    if (cut > 0) return t.left(cut);
+    const int space = int(t.lastIndexOf(' ', maxChars));
+    return t.left(space > 0 ? space : maxChars) + QStringLiteral("…");
+}
+
+const ShareTexts& shareTexts(Lang lang) {
+    static const ShareTexts polish{
+        QStringLiteral("Zapisz obraz…"),
+        QStringLiteral("Kopiuj obraz"),
+        QStringLiteral("Obraz PNG (*.png)"),
+        QStringLiteral("Uwaga!"),
+        QStringLiteral("Nie udało się zapisać obrazu: "),
+        QStringLiteral("OK"),
+    };
+    static const ShareTexts english{
+        QStringLiteral("Save picture…"),
+        QStringLiteral("Copy picture"),
+        QStringLiteral("PNG image (*.png)"),
+        QStringLiteral("Warning!"),
+        QStringLiteral("The picture could not be saved: "),
+        QStringLiteral("OK"),
+    };
+    return lang == Lang::En ? english : polish;
+}

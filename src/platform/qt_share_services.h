@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/share_services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+class StageView;
+
+// A QMenu popped up over the window where the pointer is (or at the stage point it was asked
+// for, from the keyboard); it deletes itself when closed.
+class QtContextMenu final : public ContextMenu {
+public:
+    void setWindow(StageView* window);
+    void show(QPointF stagePos, const QStringList& choices,
+              std::function<void(int index)> chosen) override;
+
+private:
+    QPointer<StageView> window_;
+};
+
+// A window-modal QFileDialog (the desktop's own where Qt has one) opened with open().
+class QtSaveDialog final : public SaveDialog {
+public:
+    void setWindow(QWidget* window) { window_ = window; }
+    void ask(const QString& suggestedName, const QString& filter,
+             std::function<void(const QString& path)> chosen) override;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void setImage(const QImage& image) override;
+};
+
+// QSaveFile: a temporary file in the same folder, renamed over the target once all is written.
+class SaveFileWriter final : public FileWriter {
+public:
+    QString write(const QString& path, const QByteArray& data) override;
+};
+
+}  // namespace platform

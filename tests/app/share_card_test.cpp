@@ -1,0 +1,264 @@
+// The result pictures: a card of every result in its screen's language, the menu that a
+// right-click or a long press opens, saving (atomically, failures in an alert) and copying.
+#include "kit/screen.h"
+#include "platform/context_gestures.h"
+#include "platform/items.h"
+#include "support/app_driver.h"
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const Screen* screenOf(AppDriver& d) {
+    return dynamic_cast<const Screen*>(d.app().scenes().current());
+}
+
+QString textOf(AppDriver& d, const char* name) {
+    auto* item = dynamic_cast<platform::TextItem*>(d.find(QString::fromLatin1(name)));
+    return item ? item->text() : QString();
+}
+
+void namesResult(AppDriver& d, Lang lang, const QString& first = QStringLiteral("Ania"),
+                 const QString& second = QStringLiteral("Marek")) {
+    const bool en = lang == Lang::En;
+    d.launch();
+    d.tap(en ? QStringLiteral("English") : QStringLiteral("Polski"));
+    d.settle();
+    d.tap(en ? QStringLiteral("Love Calculator") : QStringLiteral("Kalkulator Miłości"));
+    d.settle();
+    d.type(QStringLiteral("name1"), first);
+    d.type(QStringLiteral("name2"), second);
+    d.tap(en ? QStringLiteral("Calculate") : QStringLiteral("Oblicz"));
+    d.settle();
+}
+
+// The daisy game with 25 petals, plucked until plucks petals are gone.
+void daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
+    const bool en = lang == Lang::En;
+    d.launch();
+    d.tap(en ? QStringLiteral("English") : QStringLiteral("Polski"));
+    d.settle();
+    d.tap(en ? QStringLiteral("Love Doesn't Love") : QStringLiteral("Kocha Nie Kocha"));
+    d.settle();
+    d.random().push(3);   // the background
+    d.random().push(25);  // the petals
+    d.tap(QStringLiteral("Start"));
+    d.settle();
+    for (int i = 25; i > 25 - plucks; --i) {
+        QGraphicsObject* petal = d.find(QStringLiteral("petal%1").arg(i));
+        ASSERT_TRUE(petal);
+        d.tapAt(petal->mapToScene(QPointF(0, petal->boundingRect().top() * 0.9)));
+        d.advance(50);
+    }
+    d.settle();
+}
+
+// A picture made of more than a few flat colours: art and text, not an empty fill.
+int colours(const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7) seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+TEST(ShareCard, EachResultGivesACardOfItsScreenInItsLanguage) {
+    std::vector<QImage> pictures;
+    for (Lang lang : {Lang::Pl, Lang::En}) {
+        SCOPED_TRACE(lang == Lang::Pl ? "Polish" : "English");
+        {
+            AppDriver d;
+            namesResult(d, lang);
+            const std::optional<ShareCard> card = screenOf(d)->shareCard();
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->lang, lang);
+            EXPECT_EQ(card->title, textOf(d, "title"));
+            ASSERT_EQ(card->sides.size(), 2u);
+            EXPECT_EQ(card->sides[0].text, textOf(d, "imie1"));
+            EXPECT_EQ(card->sides[1].text, textOf(d, "imie2"));
+            EXPECT_EQ(card->headline, textOf(d, "score"));
+            EXPECT_EQ(card->paragraph, textOf(d, "verdict"));
+            EXPECT_EQ(card->gauge, ShareCard::Gauge::Heart);
+            EXPECT_NEAR(card->level, 0.555, 1e-9);
+            EXPECT_TRUE(card->background.startsWith(QStringLiteral("tlo")));
+            pictures.push_back(*screenOf(d)->sharePicture());
+        }
+        {
+            AppDriver d;
+            daisyGame(d, lang);
+            const std::optional<ShareCard> card = screenOf(d)->shareCard();
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->title, textOf(d, "title"));
+            EXPECT_EQ(card->headline, textOf(d, "word"));
+            EXPECT_EQ(card->paragraph, textOf(d, "verdict"));
+            EXPECT_EQ(card->paragraph,
+                      lang == Lang::Pl ? QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F")
+                                       : QStringLiteral("He definitely loves you \u2764\uFE0F"));
+            EXPECT_EQ(card->gauge, ShareCard::Gauge::Picture);
+            pictures.push_back(*screenOf(d)->sharePicture());
+        }
+    }
+    for (const QImage& picture : pictures) {
+        EXPECT_EQ(picture.size(), QSize(ShareCard::kWidth, ShareCard::kHeight));
+        EXPECT_GT(colours(picture), 2000);
+    }
+    // Each card is its own: the languages and the kinds differ.
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]);
+}
+
+TEST(ShareCard, TypedNamesAreTextNotMarkup) {
+    AppDriver d;
+    namesResult(d, Lang::Pl, QStringLiteral("<b>Ola</b>"), QStringLiteral("&amp;"));
+    const std::optional<ShareCard> card = screenOf(d)->shareCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->sides[0].text, QStringLiteral("<b>Ola</b>"));
+    EXPECT_EQ(card->sides[1].text, QStringLiteral("&amp;"));
+    // Drawn as it stands: the tags take room of their own.
+    ShareCard plain = *card;
+    plain.sides[0].text = QStringLiteral("Ola");
+    auto image = [&d](const QString& name) { return QPixmap(QStringLiteral(":/") + name); };
+    EXPECT_NE(renderShareCard(*card, image), renderShareCard(plain, image));
+}
+
+TEST(ShareCard, TheDaisyHasNoPictureUntilItsVerdictShows) {
+    AppDriver d;
+    daisyGame(d, Lang::Pl, 24);
+    EXPECT_FALSE(screenOf(d)->shareCard());
+    EXPECT_FALSE(d.rightClick({272, 300}));
+    EXPECT_FALSE(d.key(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_TRUE(d.menu().shown.empty());
+    EXPECT_TRUE(d.saveDialog().asked.empty());
+    // Not on the other screens either.
+    d.key(Qt::Key_Escape);
+    d.settle();
+    EXPECT_FALSE(d.rightClick({272, 300}));
+}
+
+TEST(ShareCard, ARightClickOpensTheMenuAndCopyPutsThePictureOnTheClipboard) {
+    for (Lang lang : {Lang::Pl, Lang::En}) {
+        AppDriver d;
+        namesResult(d, lang);
+        EXPECT_TRUE(d.rightClick({100, 500}));
+        ASSERT_EQ(d.menu().shown.size(), 1u);
+        EXPECT_EQ(d.menu().shown[0].at, QPointF(100, 500));
+        const QStringList choices = lang == Lang::Pl ? QStringList{"Zapisz obraz…", "Kopiuj obraz"}
+                                                     : QStringList{"Save picture…", "Copy picture"};
+        EXPECT_EQ(d.menu().shown[0].choices, choices);
+        ASSERT_TRUE(d.menu().choose(1));
+        ASSERT_EQ(d.clipboard().images.size(), 1u);
+        EXPECT_EQ(d.clipboard().images[0], *screenOf(d)->sharePicture());
+        // Closed without a choice: nothing.
+        d.rightClick({100, 500});
+        d.menu().choose(-1);
+        EXPECT_EQ(d.clipboard().images.size(), 1u);
+        EXPECT_TRUE(d.saveDialog().asked.empty());
+    }
+}
+
+TEST(ShareCard, ALongPressHeldStillOpensTheMenuAndTapsNothingBeneath) {
+    AppDriver d;
+    namesResult(d, Lang::En);
+    const double hold = platform::ContextGestures::kLongPressMs;
+    d.longPress({272, 600}, hold - 1);
+    EXPECT_TRUE(d.menu().shown.empty());
+    // Moved more than a little: no long press.
+    d.press({272, 600});
+    d.advance(200);
+    d.moveTo({272, 615});
+    d.advance(hold);
+    d.release({272, 615});
+    EXPECT_TRUE(d.menu().shown.empty());
+
+    d.longPress({272, 600}, hold);
+    EXPECT_EQ(d.menu().shown.size(), 1u);
+    d.menu().choose(-1);
+    // On the Back button the long press opens the menu and Back does not run.
+    const int clicks = d.clicks();
+    d.longPress(d.centreOf(QStringLiteral("Back")), hold + 100);
+    d.settle();
+    EXPECT_EQ(d.menu().shown.size(), 2u);
+    EXPECT_EQ(d.screen(), QStringLiteral("imiona_wyniki_angielski"));
+    EXPECT_EQ(d.clicks(), clicks);
+}
+
+TEST(ShareCard, SaveAsksWhereUnderTheNamesAndWritesThePicture) {
+    AppDriver d;
+    namesResult(d, Lang::Pl, QStringLiteral("Łucja"), QStringLiteral("Żaneta Ćwik"));
+    QTemporaryDir pictures;
+    EXPECT_TRUE(d.key(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_EQ(d.saveDialog().asked.size(), 1u);
+    EXPECT_EQ(d.saveDialog().asked[0].suggestedName,
+              QStringLiteral("amorifa-lucja-zaneta-cwik.png"));
+    EXPECT_EQ(d.saveDialog().asked[0].filter, QStringLiteral("Obraz PNG (*.png)"));
+    const QString path = pictures.filePath(QStringLiteral("nasza para.png"));
+    ASSERT_TRUE(d.saveDialog().answer(path));
+    QImage saved(path);
+    EXPECT_EQ(saved.size(), QSize(ShareCard::kWidth, ShareCard::kHeight));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), *screenOf(d)->sharePicture());
+    EXPECT_TRUE(d.alerts().shown.empty());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files), QStringList{"nasza para.png"});
+
+    // Cancelled: nothing written. Ctrl+C copies.
+    d.key(Qt::Key_S, Qt::ControlModifier);
+    d.saveDialog().answer({});
+    EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files).size(), 1);
+    d.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(d.clipboard().images.size(), 1u);
+}
+
+TEST(ShareCard, AFailedWriteIsToldInAnAlertAndLeavesNoFile) {
+    AppDriver d;
+    namesResult(d, Lang::En);
+    QTemporaryDir dir;
+    // A "folder" that is a regular file: no write can go there, whoever runs the test.
+    QFile plain(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    d.rightClick({272, 500});
+    d.menu().choose(0);
+    ASSERT_TRUE(d.saveDialog().answer(dir.filePath(QStringLiteral("notes.txt/card.png"))));
+    ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_EQ(d.alerts().shown[0].title, QStringLiteral("Warning!"));
+    EXPECT_TRUE(
+        d.alerts().shown[0].message.startsWith(QStringLiteral("The picture could not be saved: ")));
+    EXPECT_GT(d.alerts().shown[0].message.size(), 33);  // with the system's reason
+    EXPECT_EQ(d.alerts().shown[0].button, QStringLiteral("OK"));
+    d.pressAlertButton();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
+    if (geteuid() == 0) GTEST_SKIP() << "as root, permission bits do not stop a write";
+    AppDriver d;
+    namesResult(d, Lang::Pl);
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    d.key(Qt::Key_S, Qt::ControlModifier);
+    d.saveDialog().answer(dir.filePath(QStringLiteral("para.png")));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_TRUE(
+        d.alerts().shown[0].message.startsWith(QStringLiteral("Nie udało się zapisać obrazu: ")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(ShareCard, AMenuAnsweredAfterTheScreenHasGoneDoesNothing) {
+    AppDriver d;
+    namesResult(d, Lang::Pl);
+    d.rightClick({272, 500});
+    d.key(Qt::Key_Escape);
+    d.settle();
+    ASSERT_EQ(d.screen(), QStringLiteral("imiona"));
+    EXPECT_TRUE(d.menu().choose(0));
+    EXPECT_TRUE(d.saveDialog().asked.empty());
+}
+
+}  // namespace
