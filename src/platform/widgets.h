@@ -34,6 +34,11 @@ public:
     // to it.
     void setHandOff(ScrollView* scrollView) { handOff_ = scrollView; }
 
+    // Set while a press animation of this button runs, so that a second tap meanwhile can be
+    // told apart and ignored; the button only keeps it for whoever animates the press.
+    bool pressing() const { return pressing_; }
+    void setPressing(bool pressing) { pressing_ = pressing; }
+
     std::function<void()> onTap;
     // The raw touch; inside tells whether the finger is over the button.
     std::function<void(TouchPhase phase, bool inside)> onTouch;
@@ -48,6 +53,7 @@ private:
     QPixmap pressedImage_;
     ScrollView* handOff_ = nullptr;
     bool down_ = false;
+    bool pressing_ = false;
 };
 
 // A vertically scrolling, clipped area with no background or bar. Its content scrolls with
