@@ -1275,6 +1275,316 @@ def backgrounds():
         fn()
 
 
+# ---------------------------------------------------------------- result medallions
+# The pictures of the numerology, zodiac and Chinese zodiac results share one round glossy
+# medallion, 200 x 200: a soft pink halo, a bevelled gold bezel, a domed face (rose for the
+# numbers, violet night for the signs, crimson for the animals), a ring of small pips, and in
+# the middle an emblem in cream with a fine gold edge. Emblems are drawn in a 100 x 100 box
+# (y down) and placed in the middle of the face.
+MEDAL_W = 200.0
+MC = 100.0            # centre of the medallion
+BEZEL_R, FACE_R = 87.0, 78.0
+
+
+def pts_d(pts, closed=False):
+    """Smooth path data through the points (Catmull-Rom); closed or open."""
+    n = len(pts)
+    if not closed:
+        return "M" + smooth_curve(pts)
+    d = "M%s,%s" % (f(pts[0][0]), f(pts[0][1]))
+    for i in range(n):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += " C%s,%s %s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
+    return d + " Z"
+
+
+def spine(pts, per=12):
+    """Dense points along a Catmull-Rom spline through pts (the ends included)."""
+    out = []
+    for i in range(len(pts) - 1):
+        p0 = pts[i - 1] if i > 0 else pts[i]
+        p1, p2 = pts[i], pts[i + 1]
+        p3 = pts[i + 2] if i + 2 < len(pts) else p2
+        for k in range(per):
+            t = k / per
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1)))
+    out.append(tuple(pts[-1]))
+    return out
+
+
+def taper(pts, widths, per=10):
+    """Closed outline of a stroke along the spline through pts whose width runs through
+    `widths` (spread evenly from start to end), with round ends."""
+    line = spine(pts, per)
+    n = len(line)
+
+    def width(t):
+        x = t * (len(widths) - 1)
+        i = min(int(x), len(widths) - 2)
+        return widths[i] + (widths[i + 1] - widths[i]) * (x - i)
+
+    left, right, normals = [], [], []
+    for i, (x, y) in enumerate(line):
+        a, b = line[max(i - 1, 0)], line[min(i + 1, n - 1)]
+        tx, ty = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(tx, ty) or 1.0
+        nx, ny = -ty / ln, tx / ln
+        w = width(i / (n - 1)) / 2
+        normals.append((nx, ny))
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+
+    def cap(c, nrm, r, start):
+        if r < 0.05:
+            return []
+        phi = math.atan2(nrm[1], nrm[0]) + (math.pi if start else 0.0)
+        return [(c[0] + r * math.cos(phi - math.pi * k / 6), c[1] + r * math.sin(phi - math.pi * k / 6))
+                for k in range(1, 6)]
+
+    outline = (left + cap(line[-1], normals[-1], width(1.0) / 2, False) + right[::-1]
+               + cap(line[0], normals[0], width(0.0) / 2, True))
+    return pts_d(outline, closed=True)
+
+
+def ell(cx, cy, rx, ry, rot=0.0):
+    return ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s %s)"/>'
+            % (f(cx), f(cy), f(rx), f(ry), f(rot), f(cx), f(cy)))
+
+
+def circ(cx, cy, r):
+    return '<circle cx="%s" cy="%s" r="%s"/>' % (f(cx), f(cy), f(r))
+
+
+def pth(d):
+    return '<path d="%s"/>' % d
+
+
+def paint(elem, attrs):
+    """The element with the paint attributes added."""
+    return elem[:-2] + " " + attrs + "/>"
+
+
+class Emblem:
+    """An emblem in the 100 x 100 box: ink (filled shapes and stroked lines, all one colour
+    in the end), gold inlays laid on the cream, holes (through the cream and its gold edge,
+    so the face shows) and gold shapes and lines drawn on top, also past the cream."""
+
+    def __init__(self, dx=0.0, dy=0.0):
+        self.ink, self.gold, self.holes, self.over = [], [], [], []
+        self.dx, self.dy = dx, dy
+
+    def fill(self, elem):
+        self.ink.append(("fill", elem, 0.0))
+        return self
+
+    def line(self, d, w):
+        self.ink.append(("line", pth(d), w))
+        return self
+
+    def shape(self, d):
+        return self.fill(pth(d))
+
+    def stroke(self, pts, widths, per=10):
+        return self.shape(taper(pts, widths, per))
+
+    # inlay, hole and on_top take an element or bare path data; a width makes it a line
+    def inlay(self, elem, w=0.0):
+        self.gold.append(item(elem, w))
+        return self
+
+    def hole(self, elem, w=0.0):
+        self.holes.append(item(elem, w))
+        return self
+
+    def on_top(self, elem, w=0.0):
+        self.over.append(item(elem, w))
+        return self
+
+
+def item(elem, w):
+    if not elem.startswith("<"):
+        elem = pth(elem)
+    return ("line" if w else "fill", elem, w)
+
+
+def layer(items, colour, grow=0.0):
+    out = []
+    for kind, elem, w in items:
+        if kind == "fill":
+            if grow > 0:
+                out.append(paint(elem, 'fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"'
+                                 % (colour, colour, f(2 * grow))))
+            else:
+                out.append(paint(elem, 'fill="%s"' % colour))
+        else:
+            if w + 2 * grow > 0.01:
+                out.append(paint(elem, 'fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+                                 'stroke-linejoin="round"' % (colour, f(w + 2 * grow))))
+    return "".join(out)
+
+
+def emblem_svg(em, scale=1.1, edge=1.7, cream="url(#cream)", gold="url(#gold)"):
+    """Defs and body of the emblem placed in the middle of the medallion: a soft shadow, the
+    gold edge, the cream body, its gold inlays and holes."""
+    e = edge / scale
+    ox, oy = MC - (50 - em.dx) * scale, MC - (50 - em.dy) * scale
+    tr = 'transform="translate(%s %s) scale(%s)"' % (f(ox), f(oy), f(scale))
+    defs = """
+<mask id="mgold" maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><g %(tr)s>%(gi)s%(gh)s</g></mask>
+<mask id="mcream" maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><g %(tr)s>%(ci)s%(ch)s</g></mask>
+""" % {"tr": tr,
+       "gi": layer(em.ink, "#fff", e), "gh": layer(em.holes, "#000"),
+       "ci": layer(em.ink, "#fff"), "ch": layer(em.holes, "#000")}
+    body = """
+<g filter="url(#eshadow)"><rect x="0" y="0" width="200" height="200" fill="#24000f" fill-opacity="0.55" mask="url(#mgold)" transform="translate(0 2.2)"/></g>
+<rect x="0" y="0" width="200" height="200" fill="%(gold)s" mask="url(#mgold)"/>
+<rect x="0" y="0" width="200" height="200" fill="%(cream)s" mask="url(#mcream)"/>
+<g mask="url(#mcream)"><g %(tr)s>%(inlay)s</g></g>
+<g %(tr)s>%(over)s</g>
+""" % {"gold": gold, "cream": cream, "tr": tr,
+       "inlay": layer(em.gold, "url(#goldd)"), "over": layer(em.over, "url(#goldd)")}
+    return defs, body
+
+
+# Faces of the three families: (light, middle, deep, darkest) of the domed face.
+FACES = {
+    "number": ("#ff8fb0", "#e63b6f", "#b0164a", "#5e0628"),
+    "zodiac": ("#b47ad8", "#7a3aa6", "#4a1a74", "#1e0636"),
+    "animal": ("#f0607e", "#bd1d46", "#85092e", "#3e0214"),
+}
+
+MEDAL_DEFS = """
+<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0.78" stop-color="#ff9cc0" stop-opacity="0.55"/>
+  <stop offset="1" stop-color="#ff9cc0" stop-opacity="0"/>
+</radialGradient>
+<linearGradient id="bezel" x1="0.2" y1="0" x2="0.8" y2="1">
+  <stop offset="0" stop-color="#fff4d2"/><stop offset="0.3" stop-color="#f5cd7c"/>
+  <stop offset="0.55" stop-color="#d39240"/><stop offset="0.8" stop-color="#f2cc80"/>
+  <stop offset="1" stop-color="#a8682a"/>
+</linearGradient>
+<linearGradient id="bezel2" x1="0.8" y1="1" x2="0.2" y2="0">
+  <stop offset="0" stop-color="#fff1c8"/><stop offset="0.35" stop-color="#f0c270"/>
+  <stop offset="0.7" stop-color="#c8873a"/><stop offset="1" stop-color="#9a5c22"/>
+</linearGradient>
+<linearGradient id="gold" gradientUnits="userSpaceOnUse" x1="60" y1="40" x2="140" y2="160">
+  <stop offset="0" stop-color="#fff0c0"/><stop offset="0.35" stop-color="#f7cf80"/>
+  <stop offset="0.65" stop-color="#dc9c48"/><stop offset="0.85" stop-color="#f6d48e"/>
+  <stop offset="1" stop-color="#c58638"/>
+</linearGradient>
+<linearGradient id="goldd" gradientUnits="userSpaceOnUse" x1="60" y1="40" x2="140" y2="160">
+  <stop offset="0" stop-color="#f8d387"/><stop offset="0.4" stop-color="#e6a94e"/>
+  <stop offset="0.75" stop-color="#c98330"/><stop offset="1" stop-color="#e8b461"/>
+</linearGradient>
+<linearGradient id="cream" gradientUnits="userSpaceOnUse" x1="0" y1="45" x2="0" y2="155">
+  <stop offset="0" stop-color="#ffffff"/><stop offset="0.55" stop-color="#fff4f6"/>
+  <stop offset="1" stop-color="#ffd6e3"/>
+</linearGradient>
+<linearGradient id="mgloss" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>
+  <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+</linearGradient>
+<radialGradient id="facelight" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0" stop-color="#ffffff" stop-opacity="0.16"/>
+  <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+</radialGradient>
+<clipPath id="faceclip"><circle cx="100" cy="100" r="78"/></clipPath>
+<filter id="mshadow" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
+<filter id="mhalo" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="2.5"/></filter>
+<filter id="eshadow" filterUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><feGaussianBlur stdDeviation="1.6"/></filter>
+<filter id="fsoft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="4"/></filter>
+<filter id="fsoft2" filterUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><feGaussianBlur stdDeviation="0.8"/></filter>
+"""
+
+
+def medallion(name, family, em, pips, lit, scale=1.1, pattern=""):
+    """Writes src/NAME: the family's medallion with emblem `em`. The ring holds `pips` small
+    dots (the first at the top, then clockwise); those whose index is in `lit` are gold hearts."""
+    c1, c2, c3, c4 = FACES[family]
+    defs = MEDAL_DEFS + """
+<radialGradient id="face" gradientUnits="userSpaceOnUse" cx="84" cy="70" r="104">
+  <stop offset="0" stop-color="%s"/><stop offset="0.35" stop-color="%s"/>
+  <stop offset="0.75" stop-color="%s"/><stop offset="1" stop-color="%s"/>
+</radialGradient>
+""" % (c1, c2, c3, c4)
+    edefs, ebody = emblem_svg(em, scale)
+    ring = []
+    for i in range(pips):
+        a = math.radians(-90 + 360.0 * i / pips)
+        x, y = MC + 70.5 * math.cos(a), MC + 70.5 * math.sin(a)
+        if i in lit:
+            ring.append('<path d="%s" fill="url(#gold)"/>' % heart_c(x, y + 0.3, 6.4))
+        else:
+            ring.append('<circle cx="%s" cy="%s" r="1.5" fill="#ffe6ee" fill-opacity="0.55"/>' % (f(x), f(y)))
+    body = """
+<circle cx="100" cy="100" r="95" fill="url(#halo)" filter="url(#mhalo)"/>
+<circle cx="100" cy="104" r="87" fill="#2a0012" fill-opacity="0.55" filter="url(#mshadow)"/>
+<circle cx="100" cy="100" r="87" fill="url(#bezel)"/>
+<circle cx="100" cy="100" r="83" fill="url(#bezel2)"/>
+<circle cx="100" cy="100" r="79.2" fill="#5a2a08" fill-opacity="0.7"/>
+<circle cx="100" cy="100" r="78" fill="url(#face)"/>
+<g clip-path="url(#faceclip)">
+  %(pattern)s
+  <circle cx="100" cy="100" r="60" fill="url(#facelight)"/>
+  <circle cx="100" cy="100" r="80" fill="none" stroke="%(c4)s" stroke-opacity="0.8" stroke-width="12" filter="url(#fsoft)"/>
+</g>
+<circle cx="100" cy="100" r="64" fill="none" stroke="url(#gold)" stroke-opacity="0.45" stroke-width="0.8"/>
+<g>%(ring)s</g>
+%(ebody)s
+<g clip-path="url(#faceclip)">
+  <path d="M30,84 C32,46 62,27 100,27 C138,27 168,46 170,84 C152,66 128,58 100,58 C72,58 48,66 30,84 Z" fill="url(#mgloss)" filter="url(#fsoft2)"/>
+  <path d="M44,150 C62,172 138,172 156,150 C136,164 64,164 44,150 Z" fill="%(c1)s" fill-opacity="0.55" filter="url(#fsoft2)"/>
+</g>
+<circle cx="100" cy="100" r="86.4" fill="none" stroke="#fff6dc" stroke-opacity="0.7" stroke-width="0.8"/>
+<path d="%(spark)s" fill="#ffffff"/>
+<circle cx="48" cy="34" r="3.2" fill="#ffffff" fill-opacity="0.5" filter="url(#fsoft2)"/>
+""" % {"pattern": pattern, "c4": c4, "ring": "".join(ring), "ebody": ebody,
+       "spark": sparkle_path(48, 34, 7.5, 0.14), "c1": c1}
+    write(name, svg(MEDAL_W, MEDAL_W, 3, body, defs + edefs))
+
+
+# ---------------------------------------------------------------- numerology numbers
+# Monoline digits in the emblem box: 100 high, about 60 wide (y down), stroked with round
+# ends like the badge's letters.
+DIGITS = {
+    1: ["M16,24 L37,4 L37,96"],
+    2: ["M7,28 C7,13 18,4 32,4 C46,4 56,13 56,27 C56,41 46,51 33,63 L7,96 L58,96"],
+    3: ["M8,16 C13,8 21,4 31,4 C45,4 54,12 54,25 C54,38 44,47 29,47 C46,47 57,57 57,72 "
+        "C57,87 46,96 31,96 C20,96 10,91 5,82"],
+    4: ["M45,96 L45,4 L4,68 L60,68"],
+    5: ["M53,4 L15,4 L11,45 C17,40 24,38 32,38 C47,38 57,50 57,67 C57,85 46,96 31,96 "
+        "C19,96 10,91 5,83"],
+    6: ["M49,5 C28,10 8,30 6,68", "M6,69 C6,53 17,43 32,43 C47,43 58,53 58,69 C58,85 47,96 32,96 "
+        "C17,96 6,85 6,69 Z"],
+    7: ["M4,4 L58,4 C44,28 32,58 26,96"],
+    8: ["M31,47 C19,47 10,39 10,26 C10,13 19,4 31,4 C43,4 52,13 52,26 C52,39 43,47 31,47 Z",
+        "M31,47 C46,47 57,57 57,71 C57,86 46,96 31,96 C16,96 5,86 5,71 C5,57 16,47 31,47 Z"],
+    9: ["M55,31 C53,70 34,90 11,95", "M55,31 C55,47 44,57 29,57 C14,57 4,47 4,31 C4,15 14,4 29,4 "
+        "C44,4 55,15 55,31 Z"],
+}
+DIGIT_W = {1: 45, 2: 62, 3: 62, 4: 64, 5: 62, 6: 64, 7: 62, 8: 62, 9: 59}
+
+
+def numbers():
+    rays = []
+    for i in range(24):
+        a0 = math.radians(360.0 * i / 24)
+        a1 = a0 + math.radians(360.0 / 48)
+        rays.append("M100,100 L%s,%s L%s,%s Z" % (f(100 + 90 * math.cos(a0)), f(100 + 90 * math.sin(a0)),
+                                                f(100 + 90 * math.cos(a1)), f(100 + 90 * math.sin(a1))))
+    sunburst = '<path d="%s" fill="#ffd0df" fill-opacity="0.07"/>' % " ".join(rays)
+    for n in range(1, 10):
+        em = Emblem(50 - DIGIT_W[n] / 2.0, 0)
+        for d in DIGITS[n]:
+            em.line(d, 13.0)
+        # the first n pips of the ring are gold hearts
+        medallion("%d.svg" % n, "number", em, 9, set(range(n)), 0.93, sunburst)
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     gauge()
@@ -1287,6 +1597,7 @@ def main():
     hearts2()
     heartsw3()
     backgrounds()
+    numbers()
 
 
 if __name__ == "__main__":
