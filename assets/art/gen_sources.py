@@ -1585,6 +1585,80 @@ def numbers():
         medallion("%d.svg" % n, "number", em, 9, set(range(n)), 0.93, sunburst)
 
 
+# ---------------------------------------------------------------- zodiac signs
+# The twelve glyphs as monoline strokes in the emblem box (y down), Aries to Pisces.
+ZODIAC_GLYPHS = {
+    # ram's horns: a stem that parts into two curls turning outwards and down
+    "baran1": ["M50,92 L50,42 C50,22 42,10 29,10 C17,10 9,19 9,30 C9,40 16,47 25,46",
+               "M50,42 C50,22 58,10 71,10 C83,10 91,19 91,30 C91,40 84,47 75,46"],
+    # bull: a round head with a crescent of horns on top
+    "byk1": ["M50,88 C36,88 26,78 26,64 C26,50 36,40 50,40 C64,40 74,50 74,64 C74,78 64,88 50,88 Z",
+             "M12,12 C18,30 32,40 50,40 C68,40 82,30 88,12"],
+    # twins: two pillars between a curved lintel and base
+    "bliznieta1": ["M12,12 C36,22 64,22 88,12", "M12,88 C36,78 64,78 88,88",
+                   "M36,19 L36,81", "M64,19 L64,81"],
+    # crab: two small circles with claws curving round each other
+    "rak1": ["M28,46 C19,46 13,40 13,33 C13,26 19,20 26,20 C33,20 39,26 39,33 C39,40 33,46 28,46 Z",
+             "M26,20 C44,12 72,14 88,34",
+             "M74,80 C81,80 87,74 87,67 C87,60 81,54 74,54 C67,54 61,60 61,67 C61,74 67,80 74,80 Z",
+             "M74,80 C56,88 28,86 12,66"],
+    # lion: a loop for the head running into the mane and a curled tail
+    "lew1": ["M28,84 C18,84 11,77 11,68 C11,59 18,52 28,52 C37,52 44,59 44,68 C44,77 37,84 28,84 Z",
+             "M42,58 C34,44 31,32 37,22 C43,12 55,8 66,10 C78,13 84,24 80,37 C76,50 64,60 62,74 "
+             "C60,86 68,93 77,92 C84,91 89,86 90,80"],
+    # maiden: an m whose last leg makes a loop
+    "panna1": ["M7,24 C13,21 18,24 18,31 L18,84",
+               "M18,36 C18,26 24,20 30,20 C36,20 41,26 41,36 L41,84",
+               "M41,36 C41,26 47,20 53,20 C59,20 64,26 64,36 L64,84",
+               "M64,52 C70,40 84,36 89,46 C94,57 85,70 74,78 C66,84 58,89 50,94"],
+    # scales: a beam over a base line
+    "waga1": ["M8,82 L92,82",
+              "M8,64 L34,64 C25,58 21,50 21,42 C21,27 34,16 50,16 C66,16 79,27 79,42 C79,50 75,58 66,64 L92,64"],
+    # scorpion: an m whose last leg ends in a raised sting
+    "skorpion1": ["M6,24 C12,22 17,25 17,32 L17,82",
+                  "M17,38 C17,28 23,22 30,22 C37,22 43,28 43,38 L43,82",
+                  "M43,38 C43,28 49,22 56,22 C63,22 69,28 69,38 L69,68 C69,78 74,84 82,82 L92,74",
+                  "M79,72 L92,74 L91,87"],
+    # archer: an arrow with a crossbar on its shaft
+    "strzelec1": ["M12,88 L86,14", "M52,14 L86,14 L86,48", "M30,46 L54,70"],
+    # sea-goat: a v, then a loop and a fish tail
+    "koziorozec1": ["M6,22 C12,20 18,24 20,30 L34,78 L46,30 C50,18 62,16 66,28 C69,38 64,52 60,64 "
+                    "C56,78 60,88 72,88 C83,88 90,80 88,71 C86,62 77,58 69,63 C60,69 52,82 46,94"],
+    # water bearer: two waves
+    "wodnik1": ["M8,42 L25,28 L42,42 L59,28 L76,42 L93,28", "M8,70 L25,56 L42,70 L59,56 L76,70 L93,56"],
+    # fishes: two arcs back to back joined by a bar
+    "ryby1": ["M20,10 C42,30 42,70 20,90", "M80,10 C58,30 58,70 80,90", "M22,50 L78,50"],
+}
+ZODIAC_ORDER = ["baran1", "byk1", "bliznieta1", "rak1", "lew1", "panna1", "waga1", "skorpion1",
+                "strzelec1", "koziorozec1", "wodnik1", "ryby1"]
+
+
+def night_sky(rng):
+    """Tiny stars and two faint glows on the zodiac face."""
+    stars = []
+    for _ in range(46):
+        a, r = rng.uniform(0, 2 * math.pi), 78 * math.sqrt(rng.uniform(0.05, 1))
+        x, y = MC + r * math.cos(a), MC + r * math.sin(a)
+        stars.append('<circle cx="%s" cy="%s" r="%s" fill-opacity="%s"/>'
+                     % (f(x), f(y), f(rng.uniform(0.3, 0.9)), f(rng.uniform(0.3, 0.85))))
+    glints = []
+    for _ in range(5):
+        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(40, 74)
+        glints.append('<path d="%s" fill-opacity="0.7"/>'
+                      % sparkle_path(MC + r * math.cos(a), MC + r * math.sin(a), rng.uniform(2, 3.4), 0.12))
+    return ('<ellipse cx="70" cy="130" rx="60" ry="30" transform="rotate(-30 70 130)" fill="#d04a9a" fill-opacity="0.18" filter="url(#fsoft)"/>'
+            '<ellipse cx="140" cy="60" rx="50" ry="24" transform="rotate(-30 140 60)" fill="#8a6ae0" fill-opacity="0.2" filter="url(#fsoft)"/>'
+            '<g fill="#fff2fa">%s%s</g>' % ("".join(stars), "".join(glints)))
+
+
+def zodiac():
+    for i, name in enumerate(ZODIAC_ORDER):
+        em = Emblem()
+        for d in ZODIAC_GLYPHS[name]:
+            em.line(d, 9.0)
+        medallion(name + ".svg", "zodiac", em, 12, {i}, 1.08, night_sky(random.Random(600 + i)))
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     gauge()
@@ -1598,6 +1672,7 @@ def main():
     heartsw3()
     backgrounds()
     numbers()
+    zodiac()
 
 
 if __name__ == "__main__":
