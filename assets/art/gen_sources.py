@@ -1659,6 +1659,339 @@ def zodiac():
         medallion(name + ".svg", "zodiac", em, 12, {i}, 1.08, night_sky(random.Random(600 + i)))
 
 
+# ---------------------------------------------------------------- Chinese zodiac animals
+# Each animal stands in profile, facing left, in the emblem box (y down), built from ovals
+# and tapered strokes that merge into one cream silhouette.
+def leg(em, x0, y0, x1, y1, w0, w1, foot=None):
+    em.stroke([(x0, y0), (x1, y1)], [w0, w1])
+    if foot:
+        em.fill(ell(x1 + foot[0], y1 + foot[1], foot[2], foot[3]))
+
+
+def rat():
+    em = Emblem(2, -6)
+    em.fill(ell(58, 62, 26, 16, -8))
+    em.fill(ell(72, 66, 14, 12))
+    em.fill(ell(36, 58, 15, 11, 14))
+    em.stroke([(14, 66), (22, 63), (30, 60)], [4, 10, 16])
+    em.fill(circ(41, 45, 10))
+    em.inlay(circ(41, 45.5, 5.5))
+    leg(em, 40, 68, 37, 80, 8, 5, (-3, 1, 5, 2.4))
+    leg(em, 74, 72, 70, 80, 10, 6, (-3, 1, 7, 2.6))
+    em.stroke([(82, 68), (92, 74), (99, 64), (96, 48), (86, 40)], [6, 4, 3, 2, 1])
+    em.hole(circ(27, 58, 2.4))
+    em.on_top(circ(13.5, 66.2, 2.2))
+    for d in ("M20,63 C14,59 8,57 2,57", "M20,66 C14,67 8,69 3,73", "M22,61 C18,55 13,52 8,50"):
+        em.on_top(pth(d), 1.0)
+    return em
+
+
+def ox():
+    em = Emblem(0, -4)
+    em.fill(ell(62, 52, 26, 15))
+    em.fill(ell(48, 47, 15, 15))
+    em.fill(ell(82, 50, 11, 13))
+    em.fill(ell(42, 58, 12, 11))
+    em.stroke([(42, 46), (26, 54)], [22, 16])
+    em.stroke([(24, 50), (16, 60), (12, 68)], [16, 13, 11])
+    em.fill(ell(12, 69, 7.5, 6.5))
+    em.stroke([(20, 47), (11, 42), (8, 33), (12, 25)], [6.5, 4.8, 3.2, 1])
+    em.stroke([(24, 45), (31, 38), (32, 30), (28, 23)], [5.5, 4.2, 3, 1])
+    em.stroke([(25, 51), (35, 54)], [5.5, 2])
+    for x0, x1, w0, w1 in ((38, 36, 11, 8), (48, 48, 10, 7.5), (76, 74, 12, 8), (86, 88, 10, 7)):
+        leg(em, x0, 60, x1, 86, w0, w1)
+        h = w1 / 2 + 0.3
+        em.on_top("M%s,84.5 L%s,84.5 L%s,89 Q%s,91 %s,91 L%s,91 Q%s,91 %s,89 Z" % (
+            f(x1 - h), f(x1 + h), f(x1 + h), f(x1 + h), f(x1 + h - 2), f(x1 - h + 2), f(x1 - h), f(x1 - h)))
+    em.stroke([(92, 44), (97, 54), (97, 68)], [3.4, 2.2, 1.6])
+    em.fill(ell(97, 72, 3.2, 5.5))
+    em.inlay(ell(97, 73, 2, 3.6))
+    em.hole(ell(19, 55, 2.2, 2))
+    em.hole(ell(8, 68, 1.6, 1.3))
+    em.on_top(circ(8, 73.5, 3.2), 1.3)
+    return em
+
+
+def tiger():
+    em = Emblem(0, -2)
+    em.fill(ell(56, 54, 30, 14.5))
+    em.fill(ell(34, 54, 13, 15))
+    em.fill(ell(19, 43, 14, 13))
+    em.fill(ell(16, 50, 12, 8.5))
+    em.fill(ell(8, 50, 7.5, 6.5))
+    em.stroke([(13, 35), (11, 28.5)], [8, 4.5])
+    em.stroke([(24, 33), (26, 27)], [8, 4.5])
+    em.inlay(ell(25, 30.5, 1.6, 2.4, 15))
+    for x0, x1, w0, w1 in ((30, 28, 12, 9), (41, 43, 11, 8.5), (72, 70, 13, 9), (81, 85, 11, 8.5)):
+        leg(em, x0, 62, x1, 85, w0, w1, (-2, 0.5, w1 * 0.72, 3.3))
+    tail = [(84, 50), (94, 50), (100, 40), (98, 28), (92, 24)]
+    em.stroke(tail, [6.5, 6, 5.5, 5, 4.5])
+    for k, x in enumerate(range(44, 82, 7)):
+        ln = 13 if k % 2 == 0 else 10
+        em.hole(taper([(x - 1, 39.5), (x + 2.5, 39.5 + ln / 2), (x + 0.5, 39.5 + ln)], [5, 3, 0.3]))
+        em.hole(taper([(x + 3, 69), (x + 5, 63)], [4, 0.3]))
+    line = spine(tail, 10)
+    for i in range(6, len(line) - 2, 7):
+        (x0, y0), (x1, y1) = line[i - 1], line[i + 1]
+        ln = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / ln * 4.5, (x1 - x0) / ln * 4.5
+        x, y = line[i]
+        em.hole(pth("M%s,%s L%s,%s" % (f(x + nx), f(y + ny), f(x - nx * 0.15), f(y - ny * 0.15))), 2.4)
+    for x0, y0, x1, y1 in ((65, 67, 72, 69), (66, 73, 71, 75), (23, 67, 29, 69), (23, 73, 28, 75)):
+        em.hole(taper([(x0, y0), (x1, y1)], [2.6, 0.3]))
+    for x in (16, 21):
+        em.hole(taper([(x, 31), (x + 0.5, 37.5)], [2.6, 0.3]))
+    em.hole(taper([(29, 46), (22, 49)], [2.6, 0.3]))
+    em.hole(taper([(28, 52), (21, 53)], [2.4, 0.3]))
+    em.hole(ell(12, 41.5, 2.4, 1.8, -10))
+    em.on_top("M0.5,46.5 L5,46.5 L3,49.5 Z")
+    return em
+
+
+def hare():
+    em = Emblem(2, -2)
+    em.fill(ell(62, 66, 24, 21))
+    em.fill(ell(44, 60, 17, 20, 20))
+    em.fill(ell(30, 42, 15, 12, -10))
+    em.stroke([(30, 34), (33, 18), (37, 4)], [9, 10, 5])
+    em.stroke([(36, 34), (44, 18), (54, 5)], [10, 11, 6])
+    em.inlay(taper([(38, 30), (45, 18), (52, 9)], [3, 4, 1]))
+    leg(em, 40, 68, 36, 81, 8, 6, (-2, 0, 6, 3.5))
+    em.fill(ell(62, 86, 16, 4.5))
+    em.fill(circ(86, 60, 7))
+    em.hole(ell(25, 40, 2.4, 2.2))
+    em.hole(ell(16, 45, 1.4, 1.2))
+    return em
+
+
+def dragon():
+    em = Emblem(2, 0)
+    body = [(34, 34), (52, 28), (70, 36), (72, 54), (54, 62), (36, 66), (30, 80), (44, 90), (66, 86),
+            (82, 74), (94, 60)]
+    widths = [13, 15, 15, 14, 14, 13, 12, 10, 8, 5, 1.5]
+    em.stroke(body, widths, 12)
+    # spines along the back
+    line = spine(body, 12)
+    for i in range(6, len(line) - 10, 9):
+        (x0, y0), (x1, y1) = line[i - 1], line[i + 1]
+        tx, ty = x1 - x0, y1 - y0
+        ln = math.hypot(tx, ty)
+        nx, ny = ty / ln, -tx / ln
+        t = i / (len(line) - 1)
+        w = widths[0] + (widths[-1] - widths[0]) * t
+        h = 9.5 * (1 - t * 0.5)
+        bx, by = line[i][0] + nx * w * 0.3, line[i][1] + ny * w * 0.3
+        ux, uy = tx / ln, ty / ln
+        em.shape("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+            f(bx - ux * 4), f(by - uy * 4), f(bx + nx * h * 0.5 - ux * 1.5), f(by + ny * h * 0.5 - uy * 1.5),
+            f(bx + nx * h - ux * 3.5), f(by + ny * h - uy * 3.5),
+            f(bx + nx * h * 0.3 + ux * 2), f(by + ny * h * 0.3 + uy * 2), f(bx + ux * 4), f(by + uy * 4)))
+    em.fill(ell(28, 28, 12, 9, -10))
+    em.stroke([(26, 28), (14, 28), (5, 26)], [13, 10, 8])
+    em.stroke([(24, 35), (14, 39), (7, 41)], [6, 4, 3])
+    em.stroke([(30, 21), (38, 13), (46, 8)], [4, 3, 1.5])
+    em.stroke([(25, 20), (29, 10), (35, 4)], [4, 3, 1.5])
+    em.stroke([(34, 27), (44, 24), (50, 17)], [6, 4, 0.5])
+    em.stroke([(34, 31), (44, 32), (50, 27)], [5, 3, 0.5])
+    for x, y, a in ((58, 38, 1), (50, 66, -1), (70, 84, 1)):
+        em.stroke([(x, y), (x - 7 * a, y + 8), (x - 13 * a, y + 11)], [7, 5, 4])
+        for k in range(3):
+            em.stroke([(x - 13 * a, y + 11), (x - 18 * a + k * 2.5 * a, y + 15 + k * 1.5)], [2.6, 0.6])
+    # the flame-like tuft at the end of the tail
+    for p, w in (([(88, 66), (96, 58), (103, 53)], [5, 4, 0.5]),
+                 ([(89, 66), (98, 66), (104, 62)], [4.5, 3.5, 0.5]),
+                 ([(88, 66), (95, 72), (100, 74)], [4, 3, 0.5])):
+        em.stroke(p, w)
+    em.hole(ell(23, 24, 2.2, 1.8))
+    em.hole(ell(7, 24, 1.2, 1))
+    for d in ("M6,29 C0,34 -2,42 3,48", "M8,30 C4,38 6,46 12,50"):
+        em.on_top(pth(d), 1.1)
+    line_p = spine(body, 12)
+    for i in range(14, len(line_p) - 14, 7):
+        x, y = line_p[i]
+        em.inlay(circ(x, y, 1.2))
+    return em
+
+
+def snake():
+    em = Emblem(4, 0)
+    body = [(34, 24), (54, 22), (64, 34), (50, 46), (34, 56), (32, 70), (48, 80), (66, 78), (80, 72),
+            (90, 74), (95, 82)]
+    em.stroke(body, [11, 13, 14, 14, 14, 13, 12, 10, 7, 4, 1.2], 12)
+    em.fill(ell(27, 24, 12, 8, -6))
+    line = spine(body, 12)
+    for i in range(8, len(line) - 20, 8):
+        (x0, y0), (x1, y1) = line[i - 1], line[i + 1]
+        a = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        x, y = line[i]
+        em.inlay('<path d="M%s,%s L%s,%s L%s,%s L%s,%s Z" transform="rotate(%s %s %s)"/>'
+                 % (f(x - 3), f(y), f(x), f(y - 2.6), f(x + 3), f(y), f(x), f(y + 2.6), f(a), f(x), f(y)))
+    em.hole(ell(24, 21, 2.2, 1.8))
+    em.on_top(pth("M16,26 L9,27 M9,27 L4,23 M9,27 L4,31"), 1.3)
+    return em
+
+
+def horse():
+    em = Emblem(2, 0)
+    em.fill(ell(58, 50, 22, 13, -5))
+    em.fill(ell(40, 48, 11, 13))
+    em.fill(ell(76, 50, 12, 13))
+    em.stroke([(40, 44), (32, 30), (28, 20)], [20, 14, 11])
+    em.stroke([(28, 18), (18, 26), (11, 34)], [12, 9.5, 7.5])
+    em.fill(ell(24, 24, 6, 7))
+    em.shape("M25,15 C24,10 25,6 27,3 C30,6 31,10 30,15 Z")
+    em.shape("M29,15 C29,10 31,6 34,4 C35,8 35,12 33,16 Z")
+    # mane: locks falling from the crest of the neck, and a forelock
+    for p, w in (([(30, 14), (39, 18), (44, 26), (43, 33)], [6, 6, 4, 0.5]),
+                 ([(35, 22), (44, 28), (48, 36), (46, 42)], [6, 6, 4, 0.5]),
+                 ([(39, 30), (47, 36), (50, 44)], [5, 4, 0.5]),
+                 ([(27, 15), (22, 15), (19, 19)], [4, 3, 0.5])):
+        em.stroke(p, w)
+    for p in ([(33, 17), (40, 21), (44, 29)], [(38, 25), (45, 31), (48, 39)]):
+        em.inlay(taper(p, [2.2, 1.6, 0.3]))
+    em.stroke([(38, 56), (30, 62), (24, 58)], [7, 5, 4])
+    em.stroke([(24, 58), (22, 66)], [4, 4])
+    em.stroke([(44, 58), (44, 72), (42, 86)], [7, 5, 4.5])
+    em.stroke([(72, 58), (74, 70), (70, 86)], [9, 5, 4.5])
+    em.stroke([(80, 58), (84, 72), (82, 86)], [8, 5, 4.5])
+    for x, y in ((22, 66), (42, 86), (70, 86), (82, 86)):
+        em.on_top(ell(x, y + 0.6, 3.2, 2))
+    em.stroke([(86, 44), (96, 50), (98, 64), (94, 78)], [6, 7.5, 6, 1])
+    em.inlay(taper([(90, 48), (95, 56), (95, 68)], [1.8, 1.6, 0.3]))
+    em.hole(ell(25, 21, 1.9, 1.6))
+    em.hole(ell(12, 33, 1.1, 1.4, 30))
+    return em
+
+
+def goat():
+    em = Emblem(0, -2)
+    em.fill(ell(58, 54, 24, 14))
+    em.fill(ell(38, 52, 10, 13))
+    em.stroke([(38, 46), (30, 34)], [14, 10])
+    em.stroke([(30, 32), (20, 38), (14, 44)], [11, 8, 6])
+    em.stroke([(20, 44), (22, 52), (19, 58)], [5, 3, 0.5])
+    em.stroke([(30, 28), (38, 16), (50, 14), (56, 22)], [6, 5, 3.5, 1])
+    em.stroke([(32, 34), (40, 38)], [4, 1.5])
+    leg(em, 36, 62, 35, 86, 6, 4, (0, 0, 3, 2))
+    leg(em, 44, 62, 45, 86, 6, 4, (0, 0, 3, 2))
+    leg(em, 70, 62, 68, 86, 7, 4, (0, 0, 3, 2))
+    leg(em, 78, 60, 80, 86, 6, 4, (0, 0, 3, 2))
+    em.stroke([(81, 46), (88, 38)], [5, 1])
+    em.hole(ell(26, 33, 1.8, 1.5))
+    return em
+
+
+def monkey():
+    em = Emblem(2, 0)
+    em.stroke([(52, 44), (56, 58), (59, 72)], [17, 21, 19])
+    em.fill(ell(62, 76, 12, 9))
+    em.fill(circ(42, 32, 13.5))
+    em.fill(circ(55, 31, 5.5))
+    em.inlay(circ(55.5, 31, 3))
+    em.inlay('<path d="%s"/>' % heart_c(36.5, 34.5, 18))
+    em.stroke([(48, 48), (38, 56), (28, 54)], [7.5, 5.5, 5])
+    em.fill(circ(26, 53, 4))
+    em.stroke([(60, 70), (46, 63)], [14, 11])
+    em.stroke([(46, 63), (44, 80)], [9, 7])
+    em.fill(ell(40, 82, 7.5, 3.5))
+    em.stroke([(68, 80), (84, 84), (94, 72), (92, 58), (82, 54), (77, 61), (82, 66)],
+              [5.5, 5, 4.5, 4, 3.5, 3, 2.5])
+    em.hole(ell(32.5, 33, 1.8, 2.1))
+    em.hole(ell(39.5, 33, 1.8, 2.1))
+    em.hole("M31,39 C33,41.5 38,41.5 40,39 L40.5,40 C38,44 33,44 30.5,40 Z")
+    em.on_top('<path d="%s"/>' % heart_c(21, 47, 13, -10))
+    return em
+
+
+def rooster():
+    em = Emblem(2, 0)
+    em.fill(ell(52, 56, 20, 17, -15))
+    em.fill(circ(40, 52, 14))
+    em.stroke([(40, 44), (34, 30)], [16, 12])
+    em.fill(circ(32, 26, 9))
+    em.shape("M25,23 L16,27 L25,31 Z")
+    for d, w in (([(64, 48), (72, 30), (84, 20), (94, 26)], [8, 6, 4, 1]),
+                 ([(66, 52), (80, 38), (92, 38), (96, 48)], [7, 5, 3, 1]),
+                 ([(66, 56), (82, 50), (92, 56), (94, 66)], [6, 4, 3, 1])):
+        em.stroke(d, w)
+    em.line("M48,70 L46,86", 3)
+    em.line("M56,70 L58,86", 3)
+    em.line("M46,86 L40,88 M46,86 L50,88", 2)
+    em.line("M58,86 L52,88 M58,86 L63,88", 2)
+    em.on_top(circ(28, 16, 4))
+    em.on_top(circ(34, 14, 4.5))
+    em.on_top(circ(40, 17, 4))
+    em.on_top(ell(26, 35, 3, 5))
+    em.inlay(taper([(46, 52), (56, 56), (64, 64)], [5, 4, 0.5]))
+    em.hole(circ(31, 24, 1.8))
+    return em
+
+
+def dog():
+    em = Emblem(4, -2)
+    em.shape(pts_d([(44, 24), (54, 36), (64, 50), (74, 60), (78, 72), (76, 82), (68, 88), (50, 88),
+                    (38, 88), (35, 74), (34, 58), (33, 44), (34, 34)], closed=True))
+    em.fill(ell(37, 25, 11, 9.5))
+    em.stroke([(35, 28), (21, 31)], [10, 7])
+    em.inlay(taper([(41, 19), (47, 25), (47, 37)], [7, 8, 4]))
+    em.hole("M44,86 L44,66", 1.6)
+    em.hole("M50,89 C52,80 58,72 66,70", 1.6)
+    em.fill(ell(58, 87, 11, 3.5))
+    em.fill(ell(38, 87, 6, 3))
+    em.stroke([(75, 70), (85, 62), (89, 50), (87, 42)], [5, 4, 3, 2])
+    em.hole(ell(33, 23, 2, 1.8))
+    em.on_top(ell(19.5, 30, 3, 2.4))
+    em.inlay(taper([(34, 38), (41, 41), (48, 41)], [3.4, 3.4, 3.4]))
+    em.on_top('<path d="%s"/>' % heart_c(41, 46, 7))
+    return em
+
+
+def pig():
+    em = Emblem(2, -2)
+    em.fill(ell(56, 56, 28, 20))
+    em.fill(circ(28, 50, 15))
+    em.fill(ell(14, 54, 5, 7))
+    em.shape("M22,40 C22,34 24,29 27,26 C32,28 36,32 38,38 Z")
+    em.inlay("M25,38 C25,35 26,32 28,30 C31,32 33,34 34,37 Z")
+    leg(em, 36, 70, 36, 84, 9, 8)
+    leg(em, 46, 72, 47, 84, 9, 8)
+    leg(em, 70, 70, 70, 84, 9, 8)
+    leg(em, 78, 68, 80, 84, 9, 8)
+    for x in (36, 47, 70, 80):
+        em.on_top("M%s,84 L%s,84 L%s,88 L%s,88 Z" % (f(x - 4.3), f(x + 4.3), f(x + 4.3), f(x - 4.3)))
+    em.stroke([(84, 50), (92, 46), (94, 40), (88, 38), (88, 44)], [3, 2.5, 2, 2, 1.5])
+    em.inlay(ell(14, 54, 3.6, 5.6))
+    em.hole(ell(13, 52, 1, 1.5))
+    em.hole(ell(13, 57, 1, 1.5))
+    em.hole(circ(27, 47, 2))
+    return em
+
+
+ANIMALS = [("rat", rat), ("ox", ox), ("tiger", tiger), ("hare", hare), ("dragon", dragon),
+           ("snake", snake), ("horse", horse), ("goat", goat), ("monkey", monkey),
+           ("rooster", rooster), ("dog", dog), ("pig", pig)]
+
+
+def blossoms(rng):
+    """Faint five-petal plum blossoms near the rim of the animal face."""
+    out = []
+    for _ in range(9):
+        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(52, 76)
+        x, y, s = MC + r * math.cos(a), MC + r * math.sin(a), rng.uniform(4, 7)
+        rot = rng.uniform(0, 72)
+        petals = "".join(ell(x + s * 0.55 * math.cos(math.radians(rot + k * 72)),
+                             y + s * 0.55 * math.sin(math.radians(rot + k * 72)),
+                             s * 0.5, s * 0.38, rot + k * 72) for k in range(5))
+        out.append('<g fill="#ffc2d4" fill-opacity="0.16">%s</g>%s'
+                   % (petals, paint(circ(x, y, s * 0.2), 'fill="#ffd9a0" fill-opacity="0.3"')))
+    return "".join(out)
+
+
+def animals():
+    for i, (name, fn) in enumerate(ANIMALS):
+        medallion(name + ".svg", "animal", fn(), 12, {i}, 1.2, blossoms(random.Random(700 + i)))
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     gauge()
@@ -1673,6 +2006,7 @@ def main():
     backgrounds()
     numbers()
     zodiac()
+    animals()
 
 
 if __name__ == "__main__":

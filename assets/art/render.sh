@@ -23,7 +23,7 @@ python3 "$ART/gen_sources.py"
 
 PNGOPT="-strip -define png:exclude-chunks=date,time -define png:compression-level=9"
 MEDALS=" 1 2 3 4 5 6 7 8 9 baran1 byk1 bliznieta1 rak1 lew1 panna1 waga1 skorpion1 strzelec1 \
-koziorozec1 wodnik1 ryby1 "
+koziorozec1 wodnik1 ryby1 rat ox tiger hare dragon snake horse goat monkey rooster dog pig "
 
 for svg in "$ART"/src/*.svg; do
     name=$(basename "$svg" .svg)
