@@ -169,6 +169,7 @@ platform::Node* widgetPreview(ShotDriver& d, const QString& which) {
             "codziennej życzliwości, którą okazujecie sobie nawzajem.");
         options.maxWidth = 504;
         options.fontSize = 26;
+        options.polish = true;
         auto* paragraph = widgets::justifyFull(options, root);
         paragraph->setPos(20, 30);
         double y = 30 + paragraph->contentHeight() + 40;
