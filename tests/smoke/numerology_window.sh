@@ -43,6 +43,7 @@ run() {
   if [ "$lang" = pl ]; then echo 100 >"$docs/zgodakalkulatorp.txt"; echo 0 >"$docs/zgodakalkulatora.txt"
   else echo 0 >"$docs/zgodakalkulatorp.txt"; echo 100 >"$docs/zgodakalkulatora.txt"; fi
   start "$lang"
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
   sleep 3.5                # the loading screen, then the menu slides in
   click 282 "$menuY"       # the numerology button of the menu
   sleep 2.5
