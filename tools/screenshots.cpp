@@ -226,6 +226,32 @@ void daisy(ShotDriver& d, const char* language, int petals, int plucks) {
     }
 }
 
+// The numerology test up to one of its three steps: 0 the user's date, 1 the partner's, 2 the
+// result. The user's year and the partner's month are turned on the wheel to the given rows
+// (-1 leaves today's).
+void numerology(ShotDriver& d, const char* language, int step, int userYearRow = 0,
+                int partnerMonthRow = -1) {
+    const bool en = QString::fromLatin1(language) == QStringLiteral("English");
+    choose(d, language);
+    d.tap(en ? QStringLiteral("Numerology Compatibility")
+             : QStringLiteral("Numerologia Partnerska"));
+    d.settle();
+    auto turn = [&d](int column, int row) {
+        auto* picker = qobject_cast<widgets::DatePicker*>(d.find(QStringLiteral("date")));
+        if (picker && row >= 0) picker->wheel()->setRow(column, row);
+        d.advance(100);
+    };
+    const QString confirm = en ? QStringLiteral("Accept") : QStringLiteral("Potwierdź");
+    if (step == 0) return;
+    turn(2, userYearRow);
+    d.tap(confirm);
+    d.settle();
+    if (step == 1) return;
+    turn(0, partnerMonthRow);
+    d.tap(confirm);
+    d.settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -344,6 +370,13 @@ int main(int argc, char** argv) {
              d.tap(QStringLiteral("settings"));
              d.advance(420);
          }},
+        {"numerology_entry_pl", [](ShotDriver& d) { numerology(d, "Polski", 0); }},
+        {"numerology_entry_en", [](ShotDriver& d) { numerology(d, "English", 0); }},
+        {"numerology_partner_pl", [](ShotDriver& d) { numerology(d, "Polski", 1, 38); }},
+        {"numerology_partner_en", [](ShotDriver& d) { numerology(d, "English", 1, 38); }},
+        // 23 December 1988 and 23 July 2026: the numbers 7 and 4.
+        {"numerology_result_pl", [](ShotDriver& d) { numerology(d, "Polski", 2, 38, 6); }},
+        {"numerology_result_en", [](ShotDriver& d) { numerology(d, "English", 2, 38, 6); }},
     };
     for (const char* which : {"text", "wheels"}) {
         ShotDriver driver;

@@ -10,6 +10,12 @@
 // imiona_wyniki                          NamesResult      the names' score, heart, verdict
 // kocha_nie_kocha                        DaisyStart       invitation, growing daisy, Start
 // kocha_nie_kocha_wyniki                 DaisyGame        petals plucked until the verdict
+// numerologiczny_partnerski              NumerologyDateEntry  the user's date of birth on the
+//                                                             wheel, "confirm"
+// numerologiczny_partnerski_data         NumerologyDateEntry  the user's life number taken, then
+//                                                             the partner's date, "confirm"
+// numerologiczny_partnerski_wyniki       NumerologyResult     both numbers' pictures and the
+//                                                             pair's description
 void registerScreens(ScreenContext& app) {
     registerLoading(app);
     registerLanguagePicker(app);
@@ -19,4 +25,6 @@ void registerScreens(ScreenContext& app) {
     registerNamesResult(app);
     registerDaisyStart(app);
     registerDaisyGame(app);
+    registerNumerologyDateEntry(app);
+    registerNumerologyResult(app);
 }
