@@ -112,6 +112,7 @@ private:
         options.font = platform::TextItem::systemFont(layout::kDescriptionSize);
         options.fontSize = layout::kDescriptionSize;
         options.fillColor = {1};
+        options.polish = lang == Lang::Pl;
         auto* paragraph = widgets::justifyFull(options, area->content());
         paragraph->setName(QStringLiteral("description"));
     }

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
         options.text = it.value().toString();
         options.maxWidth = layout::kDescriptionWidth;
         options.fontSize = layout::kDescriptionSize;
+        options.polish = qstrcmp(argv[2], "pl") == 0;
         auto* paragraph = widgets::justifyFull(options);
         scene.addItem(paragraph);
         paragraph->setPos(layout::kAreaTopLeft);
