@@ -7,6 +7,7 @@
 #include "platform/qt_services.h"
 #include "platform/stage.h"
 #include "platform/stage_driver.h"
+#include "platform/widgets.h"
 #include "widgets/date_picker_wheel.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
@@ -251,6 +252,28 @@ void numerology(ShotDriver& d, const char* language, int step, int userYearRow =
     d.tap(confirm);
     d.settle();
 }
+// A sign test from its menu button; the wheel turned to the rows given (from 0), and confirmed
+// when asked.
+void signs(ShotDriver& d, const char* language, const char* test, int first, int second,
+           bool confirm) {
+    const bool en = QString::fromLatin1(language) == QStringLiteral("English");
+    choose(d, language);
+    d.tap(QString::fromUtf8(test));
+    d.settle();
+    if (auto* wheel = dynamic_cast<platform::PickerWheel*>(d.find(QStringLiteral("wheel")))) {
+        wheel->setRow(0, first);
+        wheel->setRow(1, second);
+    }
+    if (!confirm) return;
+    d.tap(en ? QStringLiteral("Accept") : QStringLiteral("Potwierdź"));
+    d.settle();
+}
+// A result's scroll area at its end: the score line and the bar in view.
+void scrollToEnd(ShotDriver& d) {
+    if (auto* area = dynamic_cast<platform::ScrollView*>(d.find(QStringLiteral("result-area"))))
+        area->setOffset(area->minOffset());
+    d.advance(50);
+}
 
 }  // namespace
 
@@ -377,6 +400,32 @@ int main(int argc, char** argv) {
         // 23 December 1988 and 23 July 2026: the numbers 7 and 4.
         {"numerology_result_pl", [](ShotDriver& d) { numerology(d, "Polski", 2, 38, 6); }},
         {"numerology_result_en", [](ShotDriver& d) { numerology(d, "English", 2, 38, 6); }},
+        {"zodiac_select_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, false); }},
+        {"zodiac_select_en",
+         [](ShotDriver& d) { signs(d, "English", "Zodiac Compatibility", 4, 8, false); }},
+        {"zodiac_result_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, true); }},
+        {"zodiac_result_en",
+         [](ShotDriver& d) { signs(d, "English", "Zodiac Compatibility", 4, 8, true); }},
+        {"zodiac_result_end_pl",
+         [](ShotDriver& d) {
+             signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, true);
+             scrollToEnd(d);
+         }},
+        {"chinese_select_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Chińskiego Zodiaku", 5, 11, false); }},
+        {"chinese_select_en",
+         [](ShotDriver& d) { signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, false); }},
+        {"chinese_result_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Chińskiego Zodiaku", 5, 11, true); }},
+        {"chinese_result_en",
+         [](ShotDriver& d) { signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true); }},
+        {"chinese_result_end_en",
+         [](ShotDriver& d) {
+             signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true);
+             scrollToEnd(d);
+         }},
     };
     for (const char* which : {"text", "wheels"}) {
         ShotDriver driver;

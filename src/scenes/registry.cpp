@@ -16,6 +16,11 @@
 //                                                             the partner's date, "confirm"
 // numerologiczny_partnerski_wyniki       NumerologyResult     both numbers' pictures and the
 //                                                             pair's description
+// partnerski                             SignPairSelection  two Western signs on a wheel
+// partnerskiwynik                        SignPairResult   their pictures, description, score
+//                                                         line and match bar
+// partnerski_chinski                     SignPairSelection  two Chinese signs on a wheel
+// partnerski_chinski_wynik               SignPairResult   the same for the two animals
 void registerScreens(ScreenContext& app) {
     registerLoading(app);
     registerLanguagePicker(app);
@@ -27,4 +32,6 @@ void registerScreens(ScreenContext& app) {
     registerDaisyGame(app);
     registerNumerologyDateEntry(app);
     registerNumerologyResult(app);
+    registerSignPairSelection(app);
+    registerSignPairResult(app);
 }

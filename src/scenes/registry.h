@@ -16,3 +16,5 @@ void registerDaisyStart(ScreenContext& app);
 void registerDaisyGame(ScreenContext& app);
 void registerNumerologyDateEntry(ScreenContext& app);
 void registerNumerologyResult(ScreenContext& app);
+void registerSignPairSelection(ScreenContext& app);
+void registerSignPairResult(ScreenContext& app);
