@@ -4,15 +4,12 @@
 # name on that side than the first sign on the other; once per test also the untouched wheel
 # first (the first sign on both sides) and Back to a fresh wheel.
 # The names are white: their lengths are told by the white pixels in a band across them, under
-# the lower edge of the pictures. Set
-# ZODIAC_SHOTS to a folder to keep the window's pictures.
+# the lower edge of the pictures. Set ZODIAC_SHOTS to a folder to keep the window's pictures.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$docs"
-echo 100 >"$docs/zgodakalkulatorp.txt"
-echo 0 >"$docs/zgodakalkulatora.txt"
+polish_user
 shots=${ZODIAC_SHOTS:-$work/shots}
 mkdir -p "$shots"
 
@@ -24,13 +21,7 @@ app=$1 work=$2 shots=$3
 start app
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 # White pixels of the window inside a design-unit box (x0 y0 x1 y1).
-white() {
-  read -r x0 y0 < <(at "$2" "$3")
-  read -r x1 y1 < <(at "$4" "$5")
-  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk '$1 > 235 && $2 > 235 && $3 > 235 { n++ } END { print n + 0 }'
-}
+white() { count "$1" "$2" "$3" "$4" "$5" 'r > 235 && g > 235 && b > 235'; }
 alive() { kill -0 "$pid" || { echo "the app died"; cat "$work/app.log"; exit 1; }; }
 # A press and release, then time for the press animation and the 600 ms slide.
 go() { click "$1" "$2"; sleep 1.4; }
