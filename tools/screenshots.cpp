@@ -468,6 +468,16 @@ int main(int argc, char** argv) {
              daisy(d, "English", 24, 24);
              d.settle();
          }},
+        {"card_numerology_pl", [](ShotDriver& d) { numerology(d, "Polski", 2, 38, 6); }},
+        {"card_numerology_en", [](ShotDriver& d) { numerology(d, "English", 2, 38, 6); }},
+        {"card_zodiac_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, true); }},
+        {"card_zodiac_en",
+         [](ShotDriver& d) { signs(d, "English", "Zodiac Compatibility", 4, 8, true); }},
+        {"card_chinese_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Chińskiego Zodiaku", 5, 11, true); }},
+        {"card_chinese_en",
+         [](ShotDriver& d) { signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true); }},
     };
     quint32 cardSeed = 11;
     for (const Shot& shot : cards) {

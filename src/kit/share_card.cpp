@@ -21,6 +21,11 @@ const QColor kShadow(40, 0, 24, 150);
 constexpr double kParagraphWidth = 480;
 // Where the app's name stands at the foot.
 constexpr double kFooterTop = kH - 76;
+// The names (or signs, or numbers) at most this wide each, and the paragraph in no smaller
+// print than this.
+constexpr double kSideSize = 34;
+constexpr double kSideWidth = 200;
+constexpr double kSmallestParagraph = 22;
 
 // White text with a soft dark edge, so it reads on every background. A line wider than
 // maxWidth is drawn smaller.
@@ -92,7 +97,7 @@ QImage renderShareCard(const ShareCard& card,
                     [](const ShareCard::Side& s) { return !s.picture.isEmpty(); });
     if (card.sides.size() == 2) {
         constexpr double kOffset = 130;
-        const double pictureSize = 130;
+        const double pictureSize = 124;
         if (pictures) {
             for (int i = 0; i < 2; ++i) {
                 const QPixmap p = image(card.sides[std::size_t(i)].picture);
@@ -104,9 +109,15 @@ QImage renderShareCard(const ShareCard& card,
             }
             y += pictureSize + 8;
         }
+        // Both sides in one size: the one that lets the wider fit.
+        double sideSize = kSideSize;
+        for (const ShareCard::Side& side : card.sides) {
+            const double width = platform::TextItem(side.text, kSideSize).width();
+            if (width > kSideWidth) sideSize = std::min(sideSize, kSideSize * kSideWidth / width);
+        }
         for (int i = 0; i < 2; ++i) {
-            text(content, card.sides[std::size_t(i)].text, 34,
-                 {kMid + (i == 0 ? -kOffset : kOffset), y}, Qt::white, 0, 200);
+            text(content, card.sides[std::size_t(i)].text, sideSize,
+                 {kMid + (i == 0 ? -kOffset : kOffset), y});
         }
         text(content, QStringLiteral("+"), 36, {kMid, y - (pictures ? pictureSize / 2 + 24 : 0)});
         y += 56;
@@ -129,9 +140,9 @@ QImage renderShareCard(const ShareCard& card,
             break;
         }
         case ShareCard::Gauge::Bar: {
-            auto* gauge = widgets::progressBar3::create(content, kMid, y + 36, {360, 80});
+            auto* gauge = widgets::progressBar3::create(content, kMid, y + 30, {330, 68});
             gauge->set(std::clamp(card.level, 0.0, 1.0));
-            y += 96;
+            y += 80;
             break;
         }
         case ShareCard::Gauge::Picture: {
@@ -149,7 +160,7 @@ QImage renderShareCard(const ShareCard& card,
 
     if (!card.headline.isEmpty()) {
         text(content, card.headline, 40, {kMid, y}, Qt::white, 0, 500);
-        y += 62;
+        y += 58;
     }
     if (!card.paragraph.isEmpty()) {
         // As large as the room above the app's name allows; a text too long even in small
@@ -162,8 +173,9 @@ QImage renderShareCard(const ShareCard& card,
             probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
             return probe.height() <= room;
         };
-        while (size > 20 && !fits(shown, size)) size -= 1;
-        for (int chars = 300; !fits(shown, size) && chars > 40; chars -= 40)
+        while (size > kSmallestParagraph && !fits(shown, size)) size -= 1;
+        for (int chars = int(card.paragraph.size()) - 20; !fits(shown, size) && chars > 40;
+             chars -= 20)
             shown = bindShortWords(firstSentences(card.paragraph, chars), card.lang);
         y += text(content, shown, size, {kMid, y}, card.paragraphColor, kParagraphWidth)->height();
     }

@@ -36,6 +36,9 @@ struct ShareCard {
 
     static constexpr int kWidth = 1080;
     static constexpr int kHeight = 1350;
+    // How much of a long description a card offers: its first sentences up to this length,
+    // fewer when they do not fit.
+    static constexpr int kDescriptionChars = 420;
 };
 
 // Draws the card; image gives the app's pictures by asset name.

@@ -10,6 +10,7 @@
 
 #include <QJsonObject>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -48,6 +49,23 @@ public:
     NumerologyResult(ScreenContext& app, Lang lang, const NumerologyResultTexts& texts)
         : Screen(app, lang), texts_(texts) {}
 
+    // The two numbers with their pictures and captions, and the description's opening; none
+    // while a number or the description is missing.
+    std::optional<ShareCard> shareCard() const override {
+        if (pictures_[0].isEmpty() || pictures_[1].isEmpty() || description_.isEmpty())
+            return std::nullopt;
+        ShareCard card;
+        card.lang = lang;
+        card.title = texts_.title;
+        card.sides = {{texts_.userCaption[0] + ' ' + texts_.userCaption[1], pictures_[0]},
+                      {texts_.partnerCaption[0] + ' ' + texts_.partnerCaption[1], pictures_[1]}};
+        card.paragraph = firstSentences(description_, ShareCard::kDescriptionChars);
+        card.background = backgroundName;
+        card.fileWords = {texts_.title, QString::number(*numbers_[0]),
+                          QString::number(*numbers_[1])};
+        return card;
+    }
+
 private:
     void build() override {
         const GlobalState& s = app.state;
@@ -61,17 +79,19 @@ private:
         addBackButton(texts_.back, QStringLiteral("numerologiczny_partnerski"));
         addCornerButtons(true, true);
 
-        number(pierwsza_liczba, -layout::kPictureOffset, texts_.userCaption,
-               QStringLiteral("userNumber"));
-        number(druga_liczba, layout::kPictureOffset, texts_.partnerCaption,
-               QStringLiteral("partnerNumber"));
+        numbers_ = {pierwsza_liczba, druga_liczba};
+        pictures_[0] = number(pierwsza_liczba, -layout::kPictureOffset, texts_.userCaption,
+                              QStringLiteral("userNumber"));
+        pictures_[1] = number(druga_liczba, layout::kPictureOffset, texts_.partnerCaption,
+                              QStringLiteral("partnerNumber"));
         description(pierwsza_liczba, druga_liczba);
 
         addHeader(texts_.title);
     }
 
-    void number(const std::optional<int>& n, double offset, const QString (&caption)[2],
-                const QString& name) {
+    // The picture shown, or empty.
+    QString number(const std::optional<int>& n, double offset, const QString (&caption)[2],
+                   const QString& name) {
         const double x = kCentreX + offset;
         for (int line = 0; line < 2; ++line) {
             auto* text = addText(root(), caption[line], layout::kCaptionSize,
@@ -81,11 +101,12 @@ private:
         // A plain picture: it takes no touches.
         const QString picture =
             isLifeNumber(n) ? QStringLiteral("%1.png").arg(*n) : QStringLiteral("");
-        if (picture.isEmpty()) return;
+        if (picture.isEmpty()) return picture;
         auto* image = addImage(root(), picture, {layout::kPictureSize, layout::kPictureSize},
                                {x, layout::kPictureY});
         image->setName(name);
         image->setProperty("picture", picture);
+        return picture;
     }
 
     void description(const std::optional<int>& a, const std::optional<int>& b) {
@@ -115,9 +136,14 @@ private:
         options.polish = lang == Lang::Pl;
         auto* paragraph = widgets::justifyFull(options, area->content());
         paragraph->setName(QStringLiteral("description"));
+        description_ = text;
     }
 
     const NumerologyResultTexts& texts_;
+    // What the card shows: the same as the screen.
+    std::array<std::optional<int>, 2> numbers_;
+    std::array<QString, 2> pictures_;
+    QString description_;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -92,6 +93,23 @@ public:
     SignPairResult(ScreenContext& app, Lang lang, const PairResultTexts& texts)
         : Screen(app, lang), texts_(texts) {}
 
+    // The two signs with their pictures, the score line with its bar and the description's
+    // opening; none for a pair the tables do not score.
+    std::optional<ShareCard> shareCard() const override {
+        if (!score_) return std::nullopt;
+        ShareCard card;
+        card.lang = lang;
+        card.title = texts_.title;
+        card.sides = {{names_[0], pictures_[0]}, {names_[1], pictures_[1]}};
+        card.gauge = ShareCard::Gauge::Bar;
+        card.level = *score_ / 100.0;
+        card.headline = scoreLine_;
+        card.paragraph = firstSentences(description_, ShareCard::kDescriptionChars);
+        card.background = backgroundName;
+        card.fileWords = {names_[0], names_[1]};
+        return card;
+    }
+
 private:
     void build() override {
         const SignTable& signs = texts_.signs();
@@ -104,22 +122,26 @@ private:
 
         addBackground();
         const ResultLayout& at = texts_.layout;
-        sign(signs, english, first, kCentreX - kPictureOffset, QStringLiteral("sign1"));
-        sign(signs, english, second, kCentreX + kPictureOffset, QStringLiteral("sign2"));
+        names_ = {first, second};
+        pictures_[0] =
+            sign(signs, english, first, kCentreX - kPictureOffset, QStringLiteral("sign1"));
+        pictures_[1] =
+            sign(signs, english, second, kCentreX + kPictureOffset, QStringLiteral("sign2"));
 
         auto* scroll = addOverlayScroll({kScrollLeft, at.scrollTop},
                                         {kScrollWidth, platform::Stage::kHeight * at.scrollShare},
                                         kScrollPadding, QStringLiteral("result-area"));
-        auto* text = paragraph(description.value_or(texts_.noDescription), scroll->content());
+        score_ = score;
+        description_ = description.value_or(texts_.noDescription);
+        auto* text = paragraph(description_, scroll->content());
         text->setName(QStringLiteral("description"));
         double bottom = text->contentHeight();
 
         // Centred on the screen, not on the scroll area.
         const double centre = kCentreX - kScrollLeft;
         if (score) {
-            auto* line =
-                paragraph(texts_.scorePrefix + QString::number(*score) + QStringLiteral(" %"),
-                          scroll->content());
+            scoreLine_ = texts_.scorePrefix + QString::number(*score) + QStringLiteral(" %");
+            auto* line = paragraph(scoreLine_, scroll->content());
             line->setName(QStringLiteral("score"));
             line->setPos(centre - line->contentWidth() / 2, bottom + kScoreGap);
             bottom += kScoreGap + line->contentHeight();
@@ -136,13 +158,15 @@ private:
         fitTitleOnOneLine(root());
     }
 
-    // The picture of a sign the table holds, and under it the name as it was chosen.
-    void sign(const SignTable& signs, bool english, const QString& name, double x,
-              const QString& objectName) {
+    // The picture of a sign the table holds, and under it the name as it was chosen; gives
+    // the picture, or empty for a name the table does not hold.
+    QString sign(const SignTable& signs, bool english, const QString& name, double x,
+                 const QString& objectName) {
         const auto& labels = signs.labels(english);
         const auto found = std::find(labels.begin(), labels.end(), name);
+        QString file;
         if (found != labels.end()) {
-            const QString file = signs.pictures[std::size_t(found - labels.begin())];
+            file = signs.pictures[std::size_t(found - labels.begin())];
             auto* picture = addImage(root(), file, kPictureSize, {x, texts_.layout.pictureY});
             picture->setName(objectName);
             picture->setProperty("picture", file);
@@ -155,6 +179,7 @@ private:
         shadow->setOffset(0, 1.5);
         shadow->setColor(QColor(40, 8, 40, 220));
         label->setGraphicsEffect(shadow);
+        return file;
     }
 
     widgets::Paragraph* paragraph(const QString& text, QGraphicsItem* parent) {
@@ -189,6 +214,12 @@ private:
     }
 
     const PairResultTexts& texts_;
+    // What the card shows: the same as the screen.
+    std::array<QString, 2> names_;
+    std::array<QString, 2> pictures_;
+    std::optional<int> score_;
+    QString scoreLine_;
+    QString description_;
 };
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "kit/screen.h"
 #include "platform/context_gestures.h"
 #include "platform/items.h"
+#include "scenes/sign_tables.h"
 #include "support/app_driver.h"
+#include "widgets/justify.h"
+#include "widgets/progress_bar.h"
 
 #include <unistd.h>
 #include <QDir>
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -60,6 +64,144 @@ void daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
     d.settle();
 }
 
+// The numerology result of the user's number and a partner born on 1 January 2000 (4).
+void numerologyResult(AppDriver& d, Lang lang, int userNumber = 7) {
+    d.launch();
+    d.state().pierwsza_liczba = userNumber;
+    d.state().wynik = 1;
+    d.state().wynik1 = 1;
+    d.state().wynik2 = 2000;
+    d.app().scenes().go(lang == Lang::En
+                            ? QStringLiteral("numerologiczny_partnerski_wyniki_angielski")
+                            : QStringLiteral("numerologiczny_partnerski_wyniki"),
+                        platform::Transition::None, 0);
+    d.settle();
+}
+
+// A sign test's result for the pair of positions, as its selection screen would leave it.
+void signResult(AppDriver& d, Lang lang, bool chinese, int first, int second) {
+    const auto& labels = (chinese ? chineseSigns() : zodiacSigns()).labels(lang == Lang::En);
+    d.launch();
+    d.state().wybraneznaki1 = labels[std::size_t(first)];
+    d.state().wybraneznaki2 = labels[std::size_t(second)];
+    d.state().wybraneznaki =
+        SignTable::pairText(labels[std::size_t(first)], labels[std::size_t(second)]);
+    const QString base =
+        chinese ? QStringLiteral("partnerski_chinski_wynik") : QStringLiteral("partnerskiwynik");
+    d.app().scenes().go(base + (lang == Lang::En ? QStringLiteral("_angielski") : QString()),
+                        platform::Transition::None, 0);
+    d.settle();
+}
+
+// A paragraph's words, or a text's, joined by single blanks.
+QString paragraphText(AppDriver& d, const char* name) {
+    auto* paragraph = dynamic_cast<widgets::Paragraph*>(d.find(QString::fromLatin1(name)));
+    if (!paragraph) return QStringLiteral("<none>");
+    QStringList words;
+    for (const auto& line : paragraph->lines())
+        for (const platform::TextItem* word : line.words) words << word->text();
+    return words.join(' ');
+}
+QString flat(const QString& text) {
+    QStringList words;
+    for (const QString& w : widgets::splitWords(text)) words << w;
+    return words.join(' ');
+}
+
+QString pictureOf(AppDriver& d, const char* name) {
+    QGraphicsObject* item = d.find(QString::fromLatin1(name));
+    return item ? item->property("picture").toString() : QStringLiteral("<none>");
+}
+
+// A description's card keeps its opening whole sentences, and no more than the card allows.
+void expectOpeningOf(const QString& shown, const ShareCard& card) {
+    ASSERT_FALSE(card.paragraph.isEmpty());
+    EXPECT_LE(card.paragraph.size(), ShareCard::kDescriptionChars);
+    EXPECT_TRUE(shown.startsWith(flat(card.paragraph))) << card.paragraph.toStdString();
+    EXPECT_TRUE(QStringLiteral(".!?").contains(card.paragraph.back()))
+        << card.paragraph.toStdString();
+}
+
+// Each result kind: how to reach it, and what its card must share with the screen.
+struct ResultKind {
+    const char* why;
+    std::function<void(AppDriver&, Lang)> reach;
+    std::function<void(AppDriver&, const ShareCard&, Lang)> expectCardOf;
+};
+
+const ResultKind kResults[] = {
+    {"names", [](AppDriver& d, Lang lang) { namesResult(d, lang); },
+     [](AppDriver& d, const ShareCard& card, Lang) {
+         ASSERT_EQ(card.sides.size(), 2u);
+         EXPECT_EQ(card.sides[0].text, textOf(d, "imie1"));
+         EXPECT_EQ(card.sides[1].text, textOf(d, "imie2"));
+         EXPECT_EQ(card.headline, textOf(d, "score"));
+         EXPECT_EQ(card.paragraph, textOf(d, "verdict"));
+         EXPECT_EQ(card.gauge, ShareCard::Gauge::Heart);
+         EXPECT_NEAR(card.level, 0.555, 1e-9);
+         EXPECT_EQ(shareFileName(card.fileWords), QStringLiteral("amorifa-ania-marek.png"));
+     }},
+    {"daisy", [](AppDriver& d, Lang lang) { daisyGame(d, lang); },
+     [](AppDriver& d, const ShareCard& card, Lang lang) {
+         EXPECT_TRUE(card.sides.empty());
+         EXPECT_EQ(card.headline, textOf(d, "word"));
+         EXPECT_EQ(card.paragraph, textOf(d, "verdict"));
+         EXPECT_EQ(card.paragraph, lang == Lang::Pl
+                                       ? QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F")
+                                       : QStringLiteral("He definitely loves you \u2764\uFE0F"));
+         EXPECT_EQ(card.gauge, ShareCard::Gauge::Picture);
+     }},
+    {"numerology", [](AppDriver& d, Lang lang) { numerologyResult(d, lang); },
+     [](AppDriver& d, const ShareCard& card, Lang lang) {
+         ASSERT_EQ(card.sides.size(), 2u);
+         EXPECT_EQ(card.sides[0].text,
+                   textOf(d, "userNumberCaption1") + ' ' + textOf(d, "userNumberCaption2"));
+         EXPECT_EQ(card.sides[1].text,
+                   textOf(d, "partnerNumberCaption1") + ' ' + textOf(d, "partnerNumberCaption2"));
+         EXPECT_EQ(card.sides[0].picture, pictureOf(d, "userNumber"));
+         EXPECT_EQ(card.sides[1].picture, pictureOf(d, "partnerNumber"));
+         EXPECT_EQ(card.sides[0].picture, QStringLiteral("7.png"));
+         EXPECT_EQ(card.sides[1].picture, QStringLiteral("4.png"));
+         EXPECT_EQ(card.gauge, ShareCard::Gauge::None);
+         expectOpeningOf(paragraphText(d, "description"), card);
+         EXPECT_EQ(shareFileName(card.fileWords),
+                   lang == Lang::Pl ? QStringLiteral("amorifa-numerologia-partnerska-7-4.png")
+                                    : QStringLiteral("amorifa-numerology-compatibility-7-4.png"));
+     }},
+    // Leo and Sagittarius (Lew and Strzelec).
+    {"zodiac", [](AppDriver& d, Lang lang) { signResult(d, lang, false, 4, 8); },
+     [](AppDriver& d, const ShareCard& card, Lang lang) {
+         ASSERT_EQ(card.sides.size(), 2u);
+         EXPECT_EQ(card.sides[0].text, textOf(d, "sign1-name"));
+         EXPECT_EQ(card.sides[1].text, textOf(d, "sign2-name"));
+         EXPECT_EQ(card.sides[0].picture, pictureOf(d, "sign1"));
+         EXPECT_EQ(card.sides[1].picture, pictureOf(d, "sign2"));
+         EXPECT_EQ(card.headline, paragraphText(d, "score"));
+         EXPECT_EQ(card.gauge, ShareCard::Gauge::Bar);
+         auto* bar = dynamic_cast<widgets::ProgressBar*>(d.find(QStringLiteral("bar")));
+         ASSERT_TRUE(bar);
+         EXPECT_DOUBLE_EQ(card.level, bar->get().value_or(-1));
+         EXPECT_EQ(card.level, zodiacSigns().scores[4][8] / 100.0);
+         expectOpeningOf(paragraphText(d, "description"), card);
+         EXPECT_EQ(shareFileName(card.fileWords),
+                   lang == Lang::Pl ? QStringLiteral("amorifa-lew-strzelec.png")
+                                    : QStringLiteral("amorifa-leo-sagittarius.png"));
+     }},
+    // The Snake and the Pig.
+    {"Chinese zodiac", [](AppDriver& d, Lang lang) { signResult(d, lang, true, 5, 11); },
+     [](AppDriver& d, const ShareCard& card, Lang) {
+         ASSERT_EQ(card.sides.size(), 2u);
+         EXPECT_EQ(card.sides[0].text, textOf(d, "sign1-name"));
+         EXPECT_EQ(card.sides[1].text, textOf(d, "sign2-name"));
+         EXPECT_EQ(card.sides[0].picture, pictureOf(d, "sign1"));
+         EXPECT_EQ(card.sides[1].picture, pictureOf(d, "sign2"));
+         EXPECT_EQ(card.headline, paragraphText(d, "score"));
+         EXPECT_EQ(card.gauge, ShareCard::Gauge::Bar);
+         EXPECT_EQ(card.level, chineseSigns().scores[5][11] / 100.0);
+         expectOpeningOf(paragraphText(d, "description"), card);
+     }},
+};
+
 // A picture made of more than a few flat colours: art and text, not an empty fill.
 int colours(const QImage& image) {
     std::set<QRgb> seen;
@@ -70,38 +212,22 @@ int colours(const QImage& image) {
 
 TEST(ShareCard, EachResultGivesACardOfItsScreenInItsLanguage) {
     std::vector<QImage> pictures;
-    for (Lang lang : {Lang::Pl, Lang::En}) {
-        SCOPED_TRACE(lang == Lang::Pl ? "Polish" : "English");
-        {
+    for (const ResultKind& kind : kResults) {
+        for (Lang lang : {Lang::Pl, Lang::En}) {
+            SCOPED_TRACE(std::string(kind.why) + (lang == Lang::Pl ? ", Polish" : ", English"));
             AppDriver d;
-            namesResult(d, lang);
+            kind.reach(d, lang);
             const std::optional<ShareCard> card = screenOf(d)->shareCard();
             ASSERT_TRUE(card);
             EXPECT_EQ(card->lang, lang);
             EXPECT_EQ(card->title, textOf(d, "title"));
-            ASSERT_EQ(card->sides.size(), 2u);
-            EXPECT_EQ(card->sides[0].text, textOf(d, "imie1"));
-            EXPECT_EQ(card->sides[1].text, textOf(d, "imie2"));
-            EXPECT_EQ(card->headline, textOf(d, "score"));
-            EXPECT_EQ(card->paragraph, textOf(d, "verdict"));
-            EXPECT_EQ(card->gauge, ShareCard::Gauge::Heart);
-            EXPECT_NEAR(card->level, 0.555, 1e-9);
             EXPECT_TRUE(card->background.startsWith(QStringLiteral("tlo")));
+            kind.expectCardOf(d, *card, lang);
             pictures.push_back(*screenOf(d)->sharePicture());
-        }
-        {
-            AppDriver d;
-            daisyGame(d, lang);
-            const std::optional<ShareCard> card = screenOf(d)->shareCard();
-            ASSERT_TRUE(card);
-            EXPECT_EQ(card->title, textOf(d, "title"));
-            EXPECT_EQ(card->headline, textOf(d, "word"));
-            EXPECT_EQ(card->paragraph, textOf(d, "verdict"));
-            EXPECT_EQ(card->paragraph,
-                      lang == Lang::Pl ? QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F")
-                                       : QStringLiteral("He definitely loves you \u2764\uFE0F"));
-            EXPECT_EQ(card->gauge, ShareCard::Gauge::Picture);
-            pictures.push_back(*screenOf(d)->sharePicture());
+            // What Copy gives is this picture.
+            EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier));
+            ASSERT_EQ(d.clipboard().images.size(), 1u);
+            EXPECT_EQ(d.clipboard().images[0], pictures.back());
         }
     }
     for (const QImage& picture : pictures) {
@@ -125,6 +251,34 @@ TEST(ShareCard, TypedNamesAreTextNotMarkup) {
     plain.sides[0].text = QStringLiteral("Ola");
     auto image = [&d](const QString& name) { return QPixmap(QStringLiteral(":/") + name); };
     EXPECT_NE(renderShareCard(*card, image), renderShareCard(plain, image));
+}
+
+TEST(ShareCard, AResultWithoutItsValuesHasNoPicture) {
+    // The numerology result without the user's number, and a pair the tables do not hold.
+    const std::function<void(AppDriver&)> reach[] = {
+        [](AppDriver& d) {
+            numerologyResult(d, Lang::Pl);
+            d.state().pierwsza_liczba.reset();
+            d.app().scenes().go(QStringLiteral("numerologiczny_partnerski_wyniki_angielski"),
+                                platform::Transition::None, 0);
+            d.settle();
+        },
+        [](AppDriver& d) {
+            signResult(d, Lang::En, false, 0, 1);
+            d.state().wybraneznaki = QStringLiteral("Aries Nobody");
+            d.app().scenes().go(QStringLiteral("partnerskiwynik"), platform::Transition::None, 0);
+            d.settle();
+        },
+    };
+    for (const auto& r : reach) {
+        AppDriver d;
+        r(d);
+        EXPECT_FALSE(screenOf(d)->shareCard());
+        EXPECT_FALSE(d.rightClick({272, 300}));
+        EXPECT_FALSE(d.key(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_TRUE(d.menu().shown.empty());
+        EXPECT_TRUE(d.clipboard().images.empty());
+    }
 }
 
 TEST(ShareCard, TheDaisyHasNoPictureUntilItsVerdictShows) {
@@ -235,16 +389,46 @@ TEST(ShareCard, AFailedWriteIsToldInAnAlertAndLeavesNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 
+// Root writes through permission bits: while it lives, this makes the process an ordinary
+// user (nobody) for file access, so that a read-only folder stops its writes too. A no-op for
+// anyone else.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : root_(geteuid() == 0) {
+        if (root_) ok_ = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (!root_) return;
+        [[maybe_unused]] const int u = seteuid(0);
+        [[maybe_unused]] const int g = setegid(0);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool root_ = false;
+    bool ok_ = true;
+};
+
 TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
-    if (geteuid() == 0) GTEST_SKIP() << "as root, permission bits do not stop a write";
     AppDriver d;
     namesResult(d, Lang::Pl);
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    // Open to look into for everyone, to write into for no one.
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
     d.key(Qt::Key_S, Qt::ControlModifier);
-    d.saveDialog().answer(dir.filePath(QStringLiteral("para.png")));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        AsOrdinaryUser user;
+        ASSERT_TRUE(user.ok()) << "could not give up root's file access";
+        // The folder really refuses a write, or this test would prove nothing.
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+        d.saveDialog().answer(dir.filePath(QStringLiteral("para.png")));
+    }
+    QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
     ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_EQ(d.alerts().shown[0].title, QStringLiteral("Uwaga!"));
     EXPECT_TRUE(
         d.alerts().shown[0].message.startsWith(QStringLiteral("Nie udało się zapisać obrazu: ")));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
