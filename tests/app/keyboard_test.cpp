@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,39 @@ TEST(Keyboard, ReturnPressesTheOneMainButtonOfAScreenAndNothingWhereThereIsNone)
         EXPECT_FALSE(d.key(Qt::Key_Return));
         d.settle();
         EXPECT_EQ(d.screen(), QStringLiteral("ustawienia_angielski"));
+    }
+}
+
+TEST(Keyboard, ReturnConfirmsTheDateAndSignStepsAndEscapeLeadsBackFromTheirResults) {
+    struct Case {
+        const char* language;
+        const char* test;
+        std::vector<const char*> byReturn;  // the screens each Return leads to
+        const char* byEscape;               // from the last of them
+    };
+    const Case cases[] = {
+        {"Polski",
+         "Numerologia Partnerska",
+         {"numerologiczny_partnerski_data", "numerologiczny_partnerski_wyniki"},
+         "numerologiczny_partnerski"},
+        {"English", "Zodiac Compatibility", {"partnerskiwynik_angielski"}, "partnerski_angielski"},
+        {"Polski",
+         "Zgodność Chińskiego Zodiaku",
+         {"partnerski_chinski_wynik"},
+         "partnerski_chinski"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        AppDriver d;
+        openNames(d, c.language, c.test);
+        for (const char* next : c.byReturn) {
+            EXPECT_TRUE(d.key(Qt::Key_Return));
+            d.settle();
+            EXPECT_EQ(d.screen(), QString::fromLatin1(next));
+        }
+        EXPECT_TRUE(d.key(Qt::Key_Escape));
+        d.settle();
+        EXPECT_EQ(d.screen(), QString::fromLatin1(c.byEscape));
     }
 }
 
