@@ -2,6 +2,8 @@
 // through the stage: a fixed date, seeded backgrounds, a fresh documents folder, no sound.
 //   amorifa_screenshots [output folder]
 //   amorifa_screenshots --window text|wheels   (a widget preview in a real window)
+//   amorifa_screenshots --cards FOLDER         (every result picture in both languages; the
+//                                               README shows two, which the first form makes)
 #include "app/app.h"
 #include "kit/screen.h"
 #include "platform/picker_wheel.h"
@@ -293,8 +295,10 @@ int main(int argc, char** argv) {
         view.show();
         return QApplication::exec();
     }
-    const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
+    const bool allCards = argc > 2 && qstrcmp(argv[1], "--cards") == 0;
+    const QString folder = allCards   ? QString::fromLocal8Bit(argv[2])
+                           : argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                      : QStringLiteral("docs/screens");
     QDir().mkpath(folder);
 
     const std::vector<Shot> shots = {
@@ -388,13 +392,6 @@ int main(int argc, char** argv) {
              daisy(d, "English", 24, 24);
              d.settle();
          }},
-        {"keyboard_focus",
-         [](ShotDriver& d) {
-             names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
-                   true);
-             d.app().keyboard().press(Qt::Key_Tab);
-             d.app().keyboard().press(Qt::Key_Tab);  // Back
-         }},
         {"transition",
          [](ShotDriver& d) {
              choose(d, "Polski");
@@ -433,6 +430,14 @@ int main(int argc, char** argv) {
          [](ShotDriver& d) {
              signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true);
              scrollToEnd(d);
+         }},
+        // Last, so that the shots before it keep their backgrounds.
+        {"keyboard_focus",
+         [](ShotDriver& d) {
+             names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
+                   true);
+             d.app().keyboard().press(Qt::Key_Tab);
+             d.app().keyboard().press(Qt::Key_Tab);  // Back
          }},
     };
     for (const char* which : {"text", "wheels"}) {
@@ -479,9 +484,13 @@ int main(int argc, char** argv) {
         {"card_chinese_en",
          [](ShotDriver& d) { signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true); }},
     };
+    // The README's two: a name pair and a sign pair.
+    const QStringList documented = {QStringLiteral("card_names_pl"),
+                                    QStringLiteral("card_zodiac_en")};
     quint32 cardSeed = 11;
     for (const Shot& shot : cards) {
         ShotDriver driver(cardSeed++);
+        if (!allCards && !documented.contains(QString::fromLatin1(shot.file))) continue;
         shot.reach(driver);
         const auto* screen = dynamic_cast<const Screen*>(driver.app().scenes().current());
         const std::optional<QImage> picture = screen ? screen->sharePicture() : std::nullopt;
@@ -492,6 +501,7 @@ int main(int argc, char** argv) {
         else
             std::fprintf(stderr, "no card for %s\n", shot.file);
     }
+    if (allCards) return 0;
     quint32 seed = 3;
     for (const Shot& shot : shots) {
         ShotDriver driver(seed++);
