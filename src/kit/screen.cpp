@@ -218,7 +218,7 @@ void Screen::savePicture() {
     }
     const ShareTexts& texts = shareTexts(lang);
     ScreenContext& context = app;
-    app.share.saveDialog.ask(shareFileName(card->fileWords), texts.fileFilter,
+    app.share.saveDialog.ask(texts.dialogTitle, shareFileName(card->fileWords), texts.fileFilter,
                              [&context, png, &texts](const QString& path) {
                                  const QString error = context.share.files.write(path, png);
                                  if (error.isEmpty()) return;

@@ -236,6 +236,7 @@ const ShareTexts& shareTexts(Lang lang) {
     static const ShareTexts polish{
         QStringLiteral("Zapisz obraz…"),
         QStringLiteral("Kopiuj obraz"),
+        QStringLiteral("Zapisz obraz"),
         QStringLiteral("Obraz PNG (*.png)"),
         QStringLiteral("Uwaga!"),
         QStringLiteral("Nie udało się zapisać obrazu: "),
@@ -244,6 +245,7 @@ const ShareTexts& shareTexts(Lang lang) {
     static const ShareTexts english{
         QStringLiteral("Save picture…"),
         QStringLiteral("Copy picture"),
+        QStringLiteral("Save picture"),
         QStringLiteral("PNG image (*.png)"),
         QStringLiteral("Warning!"),
         QStringLiteral("The picture could not be saved: "),

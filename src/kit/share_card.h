@@ -57,6 +57,7 @@ QString firstSentences(const QString& text, int maxChars = 300);
 struct ShareTexts {
     QString save;
     QString copy;
+    QString dialogTitle;
     QString fileFilter;
     QString alertTitle;
     QString saveFailed;  // followed by the system's reason

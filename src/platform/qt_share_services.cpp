@@ -38,12 +38,11 @@ void QtContextMenu::show(QPointF stagePos, const QStringList& choices,
     menu->popup(at);
 }
 
-void QtSaveDialog::ask(const QString& suggestedName, const QString& filter,
+void QtSaveDialog::ask(const QString& title, const QString& suggestedName, const QString& filter,
                        std::function<void(const QString& path)> chosen) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    auto* dialog =
-        new QFileDialog(window_, QString(), QDir(folder).filePath(suggestedName), filter);
+    auto* dialog = new QFileDialog(window_, title, QDir(folder).filePath(suggestedName), filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -25,7 +25,7 @@ private:
 class QtSaveDialog final : public SaveDialog {
 public:
     void setWindow(QWidget* window) { window_ = window; }
-    void ask(const QString& suggestedName, const QString& filter,
+    void ask(const QString& title, const QString& suggestedName, const QString& filter,
              std::function<void(const QString& path)> chosen) override;
 
 private:

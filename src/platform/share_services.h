@@ -22,12 +22,12 @@ public:
                       std::function<void(int index)> chosen) = 0;
 };
 
-// The system's save dialog, opened in the pictures folder with a file name to start from.
-// chosen gets the full path; it is not called when the user cancels.
+// The system's save dialog under a title, opened in the pictures folder with a file name to
+// start from. chosen gets the full path; it is not called when the user cancels.
 class SaveDialog {
 public:
     virtual ~SaveDialog() = default;
-    virtual void ask(const QString& suggestedName, const QString& filter,
+    virtual void ask(const QString& title, const QString& suggestedName, const QString& filter,
                      std::function<void(const QString& path)> chosen) = 0;
 };
 

@@ -350,6 +350,7 @@ TEST(ShareCard, SaveAsksWhereUnderTheNamesAndWritesThePicture) {
     ASSERT_EQ(d.saveDialog().asked.size(), 1u);
     EXPECT_EQ(d.saveDialog().asked[0].suggestedName,
               QStringLiteral("amorifa-lucja-zaneta-cwik.png"));
+    EXPECT_EQ(d.saveDialog().asked[0].title, QStringLiteral("Zapisz obraz"));
     EXPECT_EQ(d.saveDialog().asked[0].filter, QStringLiteral("Obraz PNG (*.png)"));
     const QString path = pictures.filePath(QStringLiteral("nasza para.png"));
     ASSERT_TRUE(d.saveDialog().answer(path));
@@ -378,6 +379,8 @@ TEST(ShareCard, AFailedWriteIsToldInAnAlertAndLeavesNoFile) {
     plain.close();
     d.rightClick({272, 500});
     d.menu().choose(0);
+    ASSERT_EQ(d.saveDialog().asked.size(), 1u);
+    EXPECT_EQ(d.saveDialog().asked[0].title, QStringLiteral("Save picture"));
     ASSERT_TRUE(d.saveDialog().answer(dir.filePath(QStringLiteral("notes.txt/card.png"))));
     ASSERT_EQ(d.alerts().shown.size(), 1u);
     EXPECT_EQ(d.alerts().shown[0].title, QStringLiteral("Warning!"));

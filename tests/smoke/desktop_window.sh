@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real binary as a desktop window: its title, keys from the keyboard (Shift+Tab to the
 # settings corner and Return open the settings, whose English button Tab and Return press),
-# Ctrl+Q closes it, and the next launch opens it where and as large as it was left.
+# Ctrl+Q closes it, and the next launch opens it where and as large as it was left. On a
+# result (in English by then), a right-click opens the picture menu, whose "Save picture…" opens
+# the save dialog in the Pictures folder under the pair's name; Return there writes the card.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$docs"
+mkdir -p "$docs" "$HOME/Pictures"
 echo 100 >"$docs/zgodakalkulatorp.txt"
 echo 0 >"$docs/zgodakalkulatora.txt"
 
@@ -37,6 +39,24 @@ if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not close the window"; exit
 start second
 [ "$WIDTH" = 420 ] && [ "$HEIGHT" = 640 ] && [ "$X" = 111 ] && [ "$Y" = 77 ] ||
   { echo "the window came back at ${WIDTH}x${HEIGHT}+$X+$Y, not 420x640+111+77"; exit 1; }
+sleep 3                               # the English menu, at rest
+xdotool windowfocus --sync "$win"
+click 282 465                         # "Zodiac Compatibility"
+sleep 2
+xdotool key Return                    # Accept: Aries and Aries
+sleep 2.5
+read -r x y < <(at 272 200)
+xdotool mousemove --window "$win" "$x" "$y" click 3
+sleep 1
+xdotool key Down Return               # "Save picture…"
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save picture$' | head -1)
+[ -n "$dialog" ] || { echo "no save dialog"; exit 1; }
+xdotool key Return
+card=$HOME/Pictures/amorifa-aries-aries.png
+for _ in $(seq 50); do [ -s "$card" ] && break; sleep 0.2; done
+[ -s "$card" ] || { echo "no $card: $(ls "$HOME/Pictures")"; exit 1; }
+size=$(identify -format %wx%h "$card")
+[ "$size" = 1080x1350 ] || { echo "the card is $size"; exit 1; }
 stop
 echo "desktop window: ok"
 INNER

@@ -165,12 +165,13 @@ private:
 class SaveDialog final : public platform::SaveDialog {
 public:
     struct Ask {
+        QString title;
         QString suggestedName;
         QString filter;
     };
-    void ask(const QString& suggestedName, const QString& filter,
+    void ask(const QString& title, const QString& suggestedName, const QString& filter,
              std::function<void(const QString&)> chosen) override {
-        asked.push_back({suggestedName, filter});
+        asked.push_back({title, suggestedName, filter});
         chosen_ = std::move(chosen);
     }
     bool isOpen() const { return bool(chosen_); }
