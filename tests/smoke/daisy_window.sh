@@ -57,5 +57,4 @@ echo "verdict pink pixels: before $before, after $after; heart pixels $heart;" \
 [ "$petals" -lt 50 ] || { echo "petals left on the daisy"; exit 1; }
 echo "daisy window: ok"
 INNER
-cp "$(dirname "$0")/window.sh" "$work/window.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$work" "$shots"
+in_window "$app" "$work" "$shots"

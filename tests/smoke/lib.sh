@@ -10,3 +10,8 @@ polish_user() {
   echo 100 >"$docs/zgodakalkulatorp.txt"
   echo 0 >"$docs/zgodakalkulatora.txt"
 }
+# Runs the test's $work/session.sh in a virtual X screen of its own, with window.sh beside it.
+in_window() {
+  cp "$(dirname "${BASH_SOURCE[0]}")/window.sh" "$work/window.sh"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$@"
+}

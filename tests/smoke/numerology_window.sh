@@ -77,5 +77,4 @@ run pl 335 yes "$(pair "$user" "$partner")"
 run en 335 no "$(pair "$user" "$user")"
 echo "numerology window: ok"
 INNER
-cp "$(dirname "$0")/window.sh" "$work/window.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$match" "$work" "$shots" "$docs"
+in_window "$app" "$match" "$work" "$shots" "$docs"

@@ -88,5 +88,4 @@ play chinese_en 585 177 9 longer 290 fresh    # Rat -> Rooster, on the left
 alive
 echo "zodiac window: ok"
 INNER
-cp "$(dirname "$0")/window.sh" "$work/window.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$work" "$shots"
+in_window "$app" "$work" "$shots"
