@@ -60,5 +60,4 @@ size=$(identify -format %wx%h "$card")
 stop
 echo "desktop window: ok"
 INNER
-cp "$(dirname "$0")/window.sh" "$work/window.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$docs" "$work"
+in_window "$app" "$docs" "$work"
