@@ -68,7 +68,7 @@ private:
         auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
-            onTap(b, [this, chosen] { choose(chosen); });
+            onTap(b, [this, chosen] { chooseLanguage(chosen); });
         }
     }
 
@@ -85,14 +85,6 @@ private:
 
     const SettingsTexts& texts_;
     platform::ScrollView* scroll_ = nullptr;
-
-    // The language is stored first; the chosen menu then slides down.
-    void choose(Lang chosen) {
-        playClick();
-        app.language.choose(chosen);
-        scenes().go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown,
-                    kMoveMs, this);
-    }
 };
 
 }  // namespace

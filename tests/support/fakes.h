@@ -50,6 +50,7 @@ public:
         writes.push_back({name, data});
         return real_.writeDocument(name, data);
     }
+    QString removeLeftovers(const QString& name) override { return real_.removeLeftovers(name); }
     std::optional<QByteArray> readResource(const QString& name) override {
         return real_.readResource(name);
     }
