@@ -174,10 +174,9 @@ std::optional<QByteArray> FolderStorage::readResource(const QString& name) {
     return file.readAll();
 }
 
-void QtBrowser::open(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtBrowser::open(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
-
 
 QtRandom::QtRandom() : generator_(QRandomGenerator::securelySeeded()) {}
 QtRandom::QtRandom(quint32 seed) : generator_(seed) {}

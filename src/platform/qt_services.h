@@ -33,7 +33,7 @@ private:
 
 class QtBrowser final : public Browser {
 public:
-    void open(const QUrl& url) override;
+    bool open(const QUrl& url) override;
 };
 
 class SystemClock final : public DeviceClock {

@@ -46,8 +46,8 @@ public:
 class Browser {
 public:
     virtual ~Browser() = default;
-    virtual void open(const QUrl& url) = 0;
-
+    // Hands the address to the system browser; false when none could take it.
+    virtual bool open(const QUrl& url) = 0;
 };
 
 class DeviceClock {

@@ -10,13 +10,26 @@ struct SettingsTexts {
     QString languageHeading;
     QString appsHeading;
     QString webHeading;
+    // The alert when no browser takes a link; %1 is the address, to be typed elsewhere.
+    QString noBrowserTitle;
+    QString noBrowserMessage;
 };
 
-const SettingsTexts kPolish{QStringLiteral("Ustawienia"), QStringLiteral("Wybierz język"),
-                            QStringLiteral("Inne nasze aplikacje"), QStringLiteral("Wersja WWW")};
-const SettingsTexts kEnglish{QStringLiteral("Settings"), QStringLiteral("Select language"),
-                             QStringLiteral("Our other applications"),
-                             QStringLiteral("Web version")};
+const SettingsTexts kPolish{
+    QStringLiteral("Ustawienia"),
+    QStringLiteral("Wybierz język"),
+    QStringLiteral("Inne nasze aplikacje"),
+    QStringLiteral("Wersja WWW"),
+    QStringLiteral("Nie można otworzyć strony"),
+    QStringLiteral("Nie udało się uruchomić przeglądarki. Możesz wpisać ten adres "
+                   "samodzielnie:\n%1")};
+const SettingsTexts kEnglish{
+    QStringLiteral("Settings"),
+    QStringLiteral("Select language"),
+    QStringLiteral("Our other applications"),
+    QStringLiteral("Web version"),
+    QStringLiteral("Cannot open the page"),
+    QStringLiteral("No browser could be started. You can type this address yourself:\n%1")};
 
 class SettingsScreen final : public Screen {
 public:
@@ -78,8 +91,11 @@ private:
         button->setHandOff(scroll_);
         button->onTouch = [this, address](platform::TouchPhase phase, bool inside) {
             if (phase == platform::TouchPhase::Began) playClick();
-            if (phase == platform::TouchPhase::Ended && inside && address.isValid())
-                app.services.browser.open(address);
+            if (phase == platform::TouchPhase::Ended && inside && address.isValid() &&
+                !app.services.browser.open(address))
+                app.services.alerts.show(texts_.noBrowserTitle,
+                                         texts_.noBrowserMessage.arg(address.toString()),
+                                         QStringLiteral("OK"));
         };
     }
 

@@ -165,6 +165,44 @@ TEST(Settings, ScreensHaveTheirOwnCorners) {
     EXPECT_NEAR(d.centreOf("settings").x(), 472, 0.5);
 }
 
+TEST(Settings, ALinkNoBrowserTakesIsToldWithTheAddressToTypeElsewhere) {
+    struct Case {
+        const char* lang;
+        const char* control;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pl", "website", "Nie można otworzyć strony",
+         "Nie udało się uruchomić przeglądarki. Możesz wpisać ten adres samodzielnie:\n"
+         "https://horoskop.example.org/"},
+        {"en", "store", "Cannot open the page",
+         "No browser could be started. You can type this address yourself:\n"
+         "https://apps.example.com/developer/amorifa"},
+    };
+    for (const Case& c : cases) {
+        AppDriver d;
+        d.browser().works = false;
+        openSettings(d, c.lang);
+        const QString screen = d.screen();
+        d.tapAt(d.centreOf(c.control));
+        ASSERT_EQ(d.browser().opened.size(), 1u);
+        ASSERT_EQ(d.alerts().shown.size(), 1u) << c.control;
+        EXPECT_EQ(d.alerts().shown[0].title, c.title);
+        EXPECT_EQ(d.alerts().shown[0].message, c.message);
+        EXPECT_EQ(d.alerts().shown[0].button, "OK");
+        EXPECT_TRUE(d.pressAlertButton());
+        d.settle();
+        EXPECT_EQ(d.screen(), screen);  // the app stays where it was
+    }
+    // A browser that works is never doubted.
+    AppDriver d;
+    openSettings(d, "en");
+    d.tapAt(d.centreOf("website"));
+    EXPECT_EQ(d.browser().opened.size(), 1u);
+    EXPECT_TRUE(d.alerts().shown.empty());
+}
+
 TEST(Settings, AChoiceTheDiskRefusesOpensTheMenuAndSaysSoInThatLanguage) {
     AppDriver d;
     openSettings(d, "pl");

@@ -65,10 +65,15 @@ private:
     platform::FolderStorage real_;
 };
 
+// Records every address; with works false no browser takes it (as on a machine without one).
 class Browser final : public platform::Browser {
 public:
-    void open(const QUrl& url) override { opened.push_back(url); }
+    bool open(const QUrl& url) override {
+        opened.push_back(url);
+        return works;
+    }
     std::vector<QUrl> opened;
+    bool works = true;
 };
 
 class DeviceClock final : public platform::DeviceClock {
