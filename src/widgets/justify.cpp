@@ -58,7 +58,7 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     if (!options.text) throw JustifyError("No text specified.");
     QFont font = options.font.value_or(platform::TextItem::systemFont(options.fontSize));
     font.setPixelSize(std::max(1, int(std::lround(options.fontSize))));
-    const double maxWidth = options.maxWidth;
+    double maxWidth = options.maxWidth;
     const QColor color = colorOf(options.fillColor);
     const bool rtl = options.rtl;
 
@@ -70,11 +70,33 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
         scratch->setFont(font);
         const double blank = scratch->width();
 
-        double cursor = 99999999;
-        for (const QString& word : splitWords(*options.text)) {
+        const std::vector<QString> words = splitWords(*options.text);
+        std::vector<double> widths;
+        widths.reserve(words.size());
+        for (const QString& word : words) {
             scratch->setText(word);
-            const double w = scratch->width();
-            if (cursor + w > maxWidth) {
+            widths.push_back(scratch->width());
+        }
+        // A width that is no finite number still gives a paragraph that can be placed: an
+        // endless one sets the whole text on one line as wide as it is, and one that is no
+        // number at all (or endlessly negative) sets one word a line.
+        if (!std::isfinite(maxWidth)) {
+            // Summed as the lines below fill, so that the last word fits to the bit.
+            double natural = 0;
+            double end = 0;
+            for (const double w : widths) {
+                natural = end + w;
+                end += w + blank;
+            }
+            maxWidth = maxWidth > 0 ? natural : 0;
+        }
+
+        // The first word always opens a line, whatever the width.
+        double cursor = 0;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const QString& word = words[i];
+            const double w = widths[i];
+            if (lines.empty() || cursor + w > maxWidth) {
                 if (!lines.empty()) lines.back().full = true;
                 lines.emplace_back();
                 cursor = 0;

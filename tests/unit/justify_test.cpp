@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using widgets::JustifyOptions;
@@ -199,4 +201,38 @@ TEST(Justify, TextWithoutWordsIsAnEmptyParagraph) {
         EXPECT_TRUE(p->childItems().isEmpty());
         EXPECT_EQ(p->contentHeight(), 0);
     }
+}
+
+TEST(Justify, AnyWidthGivesAParagraphThatCanBePlaced) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const QStringList words = kLong.split(' ');
+    struct Case {
+        double width;
+        std::size_t lines;  // 0: as many as words
+    };
+    const Case cases[] = {{inf, 1},      {1e300, 1}, {std::numeric_limits<double>::max(), 1},
+                          {99999999, 1}, {1e9, 1},   {nan, 0},
+                          {-inf, 0},     {0, 0},     {-5, 0}};
+    for (const Case& c : cases) {
+        for (const bool rtl : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.width << (rtl ? " rtl" : ""));
+            const auto p = set(kLong, c.width, rtl);
+            EXPECT_EQ(wordsOf(*p), words);
+            EXPECT_EQ(p->lines().size(), c.lines ? c.lines : std::size_t(words.size()));
+            for (const auto& line : p->lines()) {
+                for (const auto* w : line.words)
+                    EXPECT_TRUE(std::isfinite(w->x()) && std::isfinite(w->y()));
+            }
+            EXPECT_TRUE(std::isfinite(p->contentWidth()));
+            EXPECT_GT(p->contentHeight(), 0);
+        }
+    }
+    // An endless width sets one line exactly as wide as the text, with single blanks.
+    const auto p = set(kLong, inf, true);
+    const auto& line = p->lines().front();
+    EXPECT_FALSE(line.full);
+    const double natural = line.length + blankWidth(26) * double(line.words.size() - 1);
+    EXPECT_NEAR(right(line.words.front()), natural, 1e-6);
+    EXPECT_NEAR(left(line.words.back()), 0, 1e-6);
 }
