@@ -26,6 +26,8 @@ public:
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
+    // The header bar and its title stand above the rest of a screen's content (at 0).
+    static constexpr double kHeaderZ = 10;
 
 protected:
     virtual void build() = 0;
