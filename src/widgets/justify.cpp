@@ -22,6 +22,12 @@ bool isBlank(QChar c) {
     }
 }
 
+constexpr double kWidestLine = 1e6;
+
+bool isOneLetterWord(const QString& word) {
+    return word.size() == 1 && word[0].isLetter();
+}
+
 QColor colorOf(const std::vector<double>& c) {
     auto at = [&c](std::size_t i) { return std::clamp(c[i], 0.0, 1.0); };
     switch (c.size()) {
@@ -58,7 +64,10 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     if (!options.text) throw JustifyError("No text specified.");
     QFont font = options.font.value_or(platform::TextItem::systemFont(options.fontSize));
     font.setPixelSize(std::max(1, int(std::lround(options.fontSize))));
-    double maxWidth = options.maxWidth;
+    // Any width gives a paragraph: no number counts as 0 (a word a line), and no line is set
+    // wider than any screen could show, so every position stays a number.
+    const double maxWidth =
+        std::isnan(options.maxWidth) ? 0.0 : std::clamp(options.maxWidth, 0.0, kWidestLine);
     const QColor color = colorOf(options.fillColor);
     const bool rtl = options.rtl;
 
@@ -72,42 +81,38 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
 
         const std::vector<QString> words = splitWords(*options.text);
         std::vector<double> widths;
-        widths.reserve(words.size());
         for (const QString& word : words) {
             scratch->setText(word);
             widths.push_back(scratch->width());
         }
-        // A width that is no finite number still gives a paragraph that can be placed: an
-        // endless one sets the whole text on one line as wide as it is, and one that is no
-        // number at all (or endlessly negative) sets one word a line.
-        if (!std::isfinite(maxWidth)) {
-            // Summed as the lines below fill, so that the last word fits to the bit.
-            double natural = 0;
-            double end = 0;
-            for (const double w : widths) {
-                natural = end + w;
-                end += w + blank;
-            }
-            maxWidth = maxWidth > 0 ? natural : 0;
-        }
+        // Polish never leaves a one-letter word at a line end: it goes to the next line with
+        // the word after it, as a no-break space would have it, unless the two cannot share
+        // any line.
+        auto tied = [&](std::size_t i) {
+            return options.polish && i + 1 < words.size() && isOneLetterWord(words[i]);
+        };
 
-        // The first word always opens a line, whatever the width.
-        double cursor = 0;
+        double cursor = 99999999;
         for (std::size_t i = 0; i < words.size(); ++i) {
-            const QString& word = words[i];
-            const double w = widths[i];
-            if (lines.empty() || cursor + w > maxWidth) {
+            double need = widths[i];
+            if (i == 0 || !tied(i - 1)) {
+                double run = widths[i];
+                for (std::size_t k = i; tied(k); ++k) run += blank + widths[k + 1];
+                if (run <= maxWidth) need = run;
+            }
+            // Written so that a line opens for every word when the width is no number.
+            if (lines.empty() || !(cursor + need <= maxWidth)) {
                 if (!lines.empty()) lines.back().full = true;
                 lines.emplace_back();
                 cursor = 0;
             }
-            auto* item = new platform::TextItem(word, options.fontSize, paragraph);
+            auto* item = new platform::TextItem(words[i], options.fontSize, paragraph);
             item->setFont(font);
             item->setColor(color);
             item->setAnchor(rtl ? platform::Anchor::Right : platform::Anchor::Left);
             lines.back().words.push_back(item);
-            lines.back().length += w;
-            cursor += w + blank;
+            lines.back().length += widths[i];
+            cursor += widths[i] + blank;
         }
 
         if (lines.empty()) return paragraph;

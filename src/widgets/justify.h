@@ -21,6 +21,8 @@ struct JustifyOptions {
     // and blue, four with alpha.
     std::vector<double> fillColor = {1};
     bool rtl = false;
+    // Polish typesetting: a one-letter word ("i", "w", "z", ...) never ends a line.
+    bool polish = false;
 };
 
 // Raised for a paragraph without text: "No text specified."
@@ -54,9 +56,7 @@ private:
 
 // Sets the text as a paragraph that fits maxWidth: lines are filled greedily and every full
 // line is spread to end exactly at maxWidth (at 0 right-to-left); the last line keeps single
-// blanks. A text without a single word gives an empty paragraph of height 0. Any width gives
-// a paragraph: an endless one sets the text on one line as wide as the text, one that is no
-// number sets one word a line.
+// blanks. A text without a single word gives an empty paragraph of height 0.
 // Throws JustifyError without text.
 Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent = nullptr);
 
