@@ -229,8 +229,9 @@ TEST(Justify, PolishKeepsAOneLetterWordWithTheWordAfterIt) {
         for (const auto& line : p->lines()) {
             // Never over the width: the tied pair moved down whole.
             EXPECT_LE(right(line.words.back()), width + 1e-9);
-            if (&line != &p->lines().back() && line.words.size() >= 2)
+            if (&line != &p->lines().back() && line.words.size() >= 2) {
                 EXPECT_NEAR(right(line.words.back()), width, 1e-9);
+            }
         }
     }
     // Without the Polish rule some of those widths do leave one at a line end.
