@@ -1,11 +1,13 @@
-// A justified paragraph of any text at any width, left to right or right to left: every word
-// once, in order, on a line of its own or with others; every position a finite number; full
-// lines of several words end exactly at the width.
+// A justified paragraph of any text at any width, left to right or right to left, with or
+// without the Polish line ends: every word once, in order; every position a finite number;
+// full lines of several words end exactly at the width the paragraph is set to (no number
+// counts as 0, and no line is wider than a million units).
 #include "widgets/justify.h"
 #include "check.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     widgets::JustifyOptions options;
     options.maxWidth = width;
     options.rtl = data[8] & 1;
-    options.fontSize = 8 + (data[8] >> 1) % 40;
+    options.polish = data[8] & 2;
+    options.fontSize = 8 + (data[8] >> 2) % 40;
     options.text = QString::fromUtf8(reinterpret_cast<const char*>(data + 9), qsizetype(size - 9));
 
     const std::unique_ptr<widgets::Paragraph> p(widgets::justifyFull(options));
     const std::vector<QString> words = widgets::splitWords(*options.text);
+    const double setTo = std::isnan(width) ? 0.0 : std::clamp(width, 0.0, 1e6);
     std::size_t at = 0;
     for (const widgets::Paragraph::Line& line : p->lines()) {
         FUZZ_CHECK(!line.words.empty());
@@ -43,11 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++at;
             FUZZ_CHECK(std::isfinite(w->x()) && std::isfinite(w->y()));
         }
-        if (line.full && line.words.size() >= 2 && std::isfinite(width) &&
-            std::fabs(width) < 1e12) {
+        if (line.full && line.words.size() >= 2) {
             const platform::TextItem* last = line.words.back();
             const double end = options.rtl ? last->x() - last->width() : last->x() + last->width();
-            FUZZ_CHECK(std::fabs(end - (options.rtl ? 0 : width)) < 1e-6 * (1 + std::fabs(width)));
+            FUZZ_CHECK(std::fabs(end - (options.rtl ? 0 : setTo)) < 1e-6 * (1 + setTo));
         }
     }
     FUZZ_CHECK(at == words.size());
