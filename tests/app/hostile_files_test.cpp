@@ -170,6 +170,19 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
          "0",
          "100",
          "wybor_angielski"},
+        {"unreadable folder, English stored",
+         [](const Folder& f) {
+             f.put(kEnglish, "100");
+             f.put(kPolish, "0");
+             QFile::setPermissions(f.docs, QFileDevice::Permissions());
+         },
+         "ustawienia_angielski",
+         {"File error: Permission denied", "File error: Permission denied",
+          "File error: Permission denied"},
+         "Permission denied",
+         "0",
+         "100",
+         "wybor_angielski"},
         {"a write cut off by a kill",
          [](const Folder& f) {
              f.put(kPolish, "100");
@@ -226,6 +239,8 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
             EXPECT_TRUE(d.console().has("File error: " + r.alertReason));
             EXPECT_TRUE(d.pressAlertButton());
         }
+        // So that what the folder holds can be read, and cleared away by whoever runs this.
+        QFile::setPermissions(folder.docs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(contentOf(folder.path(kPolish)), r.polishAfter);
         EXPECT_EQ(contentOf(folder.path(kEnglish)), r.englishAfter);
         // A link was replaced, never followed.
@@ -234,7 +249,5 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         AppDriver next(options);
         next.launch();
         EXPECT_EQ(next.screen(), r.nextLaunch);
-        // So that the folder can be cleared away by whoever runs this.
-        QFile::setPermissions(folder.docs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
