@@ -41,7 +41,7 @@ public:
 
 class NoBrowser final : public platform::Browser {
 public:
-    void open(const QUrl&) override {}
+    bool open(const QUrl&) override { return false; }
 };
 
 class FixedDate final : public platform::DeviceClock {

@@ -132,10 +132,14 @@ void Screen::addBackground() {
 }
 
 void Screen::addHeader(const QString& title) {
-    addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
+    // In front of all the screen's content, whenever that is made and wherever it moves (a
+    // plucked petal flies under it); only what lies over the screen and alerts come first.
+    auto* bar = addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
+    bar->setZValue(kHeaderZ);
     auto* text = addText(root(), title, 36, {kCentreX, 20}, Qt::black);
     text->setBoxWidth(500, Qt::AlignHCenter);
     text->setName(QStringLiteral("title"));
+    text->setZValue(kHeaderZ);
 }
 
 void Screen::addCornerButtons(bool home, bool settings) {

@@ -40,6 +40,8 @@ public:
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
+    // The header bar and its title stand above the rest of a screen's content (at 0).
+    static constexpr double kHeaderZ = 10;
 
 protected:
     virtual void build() = 0;
@@ -75,6 +77,10 @@ protected:
     // Taps during a running press animation are ignored, so an action never runs twice.
     void onTap(platform::ImageButton* button, std::function<void()> action);
     void playClick();
+
+    // Clicks, stores the chosen language and slides its menu down; when the choice could not
+    // be stored the menu still opens and an alert in that language tells the user why.
+    void chooseLanguage(Lang chosen);
 
     ScreenContext& app;
     const Lang lang;

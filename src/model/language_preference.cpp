@@ -12,22 +12,26 @@ void LanguagePreference::startRun() {
 }
 
 std::vector<rules::StartScreen> LanguagePreference::readAtLaunch() {
+    store_.removeLeftovers();
     state_.wynik = storedNumber(store_.save.getHighScore());
     state_.wynika = storedNumber(store_.savea.getHighScorea());
     state_.wynikp = storedNumber(store_.savep.getHighScorep());
     return rules::startupRoute(state_.wynik, state_.wynika, state_.wynikp);
 }
 
-void LanguagePreference::choose(Lang chosen) {
+QString LanguagePreference::choose(Lang chosen) {
+    QString first;
+    QString second;
     if (chosen == Lang::En) {
         state_.scorea = 100;
-        store_.savea.setHighScorea(state_.scorea);
+        first = store_.savea.setHighScorea(state_.scorea);
         state_.scorep = 0;
-        store_.savep.setHighScorep(state_.scorep);
+        second = store_.savep.setHighScorep(state_.scorep);
     } else {
         state_.scorep = 100;
-        store_.savep.setHighScorep(state_.scorep);
+        first = store_.savep.setHighScorep(state_.scorep);
         state_.scorea = 0;
-        store_.savea.setHighScorea(state_.scorea);
+        second = store_.savea.setHighScorea(state_.scorea);
     }
+    return first.isEmpty() ? second : first;
 }

@@ -16,11 +16,14 @@ public:
 
     // A launch begins with no language chosen in this run: both flags of the run at 0.
     void startRun();
-    // Reads the start-up mark and both flags (in this order) into `wynik`, `wynika` and
-    // `wynikp`, and gives the screens the launch asks for.
+    // Clears what a write cut off by a kill left behind, reads the start-up mark and both
+    // flags (in this order) into `wynik`, `wynika` and `wynikp`, and gives the screens the
+    // launch asks for.
     std::vector<rules::StartScreen> readAtLaunch();
-    // Stores a choice: the chosen language's flag at 100 first, then the other's at 0.
-    void choose(Lang chosen);
+    // Stores a choice: the chosen language's flag at 100 first, then the other's at 0. The
+    // choice holds for this run whatever the disk says; when a flag could not be stored the
+    // system's reason is returned (the first one, if both failed), else empty.
+    [[nodiscard]] QString choose(Lang chosen);
 
     PreferenceStore& store() { return store_; }
 

@@ -20,8 +20,14 @@ std::optional<QString> StoreFiles::loadFile(const QString& name) {
     return QString::fromUtf8(*read.data);
 }
 
-void StoreFiles::storeInFile(const QString& name, const QString& data) {
+QString StoreFiles::storeInFile(const QString& name, const QString& data) {
     const QString error = storage_.writeDocument(name, data.toUtf8());
+    if (!error.isEmpty()) console_.line(QStringLiteral("File error: ") + error);
+    return error;
+}
+
+void StoreFiles::removeLeftovers(const QString& name) {
+    const QString error = storage_.removeLeftovers(name);
     if (!error.isEmpty()) console_.line(QStringLiteral("File error: ") + error);
 }
 
@@ -33,6 +39,6 @@ StoredValue StoreModule::read() {
     return 0.0;
 }
 
-void StoreModule::write(double value) {
-    files_.storeInFile(fileName_, QString::fromStdString(rules::shortestDecimal(value)));
+QString StoreModule::write(double value) {
+    return files_.storeInFile(fileName_, QString::fromStdString(rules::shortestDecimal(value)));
 }

@@ -20,12 +20,15 @@ using StoredValue = std::variant<QString, double>;
 std::optional<double> storedNumber(const StoredValue& value);
 
 // Whole-file access shared by the three store modules. Failures go to the console as
-// "File error: " and the system's reason; the caller goes on.
+// "File error: " and the system's reason; the caller goes on, told of a failed write.
 class StoreFiles {
 public:
     StoreFiles(platform::Storage& storage, platform::Console& console);
     std::optional<QString> loadFile(const QString& name);
-    void storeInFile(const QString& name, const QString& data);
+    // The system's reason when the data could not be stored, or empty.
+    [[nodiscard]] QString storeInFile(const QString& name, const QString& data);
+    // Clears what writes of the file cut off by a kill left beside it.
+    void removeLeftovers(const QString& name);
 
     // No flag is ever this long; a bigger file is not read into memory.
     static constexpr qint64 kMaxBytes = 4096;
@@ -40,7 +43,9 @@ class StoreModule {
 public:
     StoreModule(StoreFiles& files, QString fileName);
     StoredValue read();
-    void write(double value);
+    // The system's reason when the value could not be stored, or empty.
+    [[nodiscard]] QString write(double value);
+    void removeLeftovers() { files_.removeLeftovers(fileName_); }
     const QString& fileName() const { return fileName_; }
 
 private:
@@ -53,7 +58,8 @@ class Save {
 public:
     explicit Save(StoreFiles& files) : module_(files, QStringLiteral("zgodakalkulator.txt")) {}
     StoredValue getHighScore() { return module_.read(); }
-    void setHighScore(double value) { module_.write(value); }
+    [[nodiscard]] QString setHighScore(double value) { return module_.write(value); }
+    void removeLeftovers() { module_.removeLeftovers(); }
 
 private:
     StoreModule module_;
@@ -64,7 +70,8 @@ class Savea {
 public:
     explicit Savea(StoreFiles& files) : module_(files, QStringLiteral("zgodakalkulatora.txt")) {}
     StoredValue getHighScorea() { return module_.read(); }
-    void setHighScorea(double value) { module_.write(value); }
+    [[nodiscard]] QString setHighScorea(double value) { return module_.write(value); }
+    void removeLeftovers() { module_.removeLeftovers(); }
 
 private:
     StoreModule module_;
@@ -75,7 +82,8 @@ class Savep {
 public:
     explicit Savep(StoreFiles& files) : module_(files, QStringLiteral("zgodakalkulatorp.txt")) {}
     StoredValue getHighScorep() { return module_.read(); }
-    void setHighScorep(double value) { module_.write(value); }
+    [[nodiscard]] QString setHighScorep(double value) { return module_.write(value); }
+    void removeLeftovers() { module_.removeLeftovers(); }
 
 private:
     StoreModule module_;
@@ -84,6 +92,12 @@ private:
 struct PreferenceStore {
     PreferenceStore(platform::Storage& storage, platform::Console& console)
         : files(storage, console), save(files), savea(files), savep(files) {}
+    // What writes cut off by a kill left beside the three files goes.
+    void removeLeftovers() {
+        save.removeLeftovers();
+        savea.removeLeftovers();
+        savep.removeLeftovers();
+    }
     StoreFiles files;
     Save save;
     Savea savea;

@@ -14,12 +14,15 @@ public:
 };
 
 // Documents live in a folder of the file system (the app's data folder in the running app,
-// a temporary one in tests); resources come from the Qt resource system.
+// a temporary one in tests); resources come from the Qt resource system. Only regular files
+// are read (never through a link, never a pipe or device); a write goes to "NAME.XXXXXX"
+// beside the file, is synced and renamed over NAME, and the folder is synced after it.
 class FolderStorage final : public Storage {
 public:
     explicit FolderStorage(QString folder);
     Read readDocument(const QString& name, qint64 maxBytes) override;
     QString writeDocument(const QString& name, const QByteArray& data) override;
+    QString removeLeftovers(const QString& name) override;
     std::optional<QByteArray> readResource(const QString& name) override;
     const QString& folder() const { return folder_; }
 
@@ -30,7 +33,7 @@ private:
 
 class QtBrowser final : public Browser {
 public:
-    void open(const QUrl& url) override;
+    bool open(const QUrl& url) override;
 };
 
 class SystemClock final : public DeviceClock {

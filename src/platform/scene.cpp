@@ -24,6 +24,12 @@ SceneManager::~SceneManager() {
     }
 }
 
+QStringList SceneManager::names() const {
+    QStringList names;
+    for (const auto& [name, factory] : factories_) names << name;
+    return names;
+}
+
 void SceneManager::add(const QString& name, Factory factory) {
     factories_[name] = std::move(factory);
 }

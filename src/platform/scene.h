@@ -3,6 +3,7 @@
 #include "platform/items.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -73,6 +74,7 @@ public:
 
     void add(const QString& name, Factory factory);
     bool has(const QString& name) const { return factories_.contains(name); }
+    QStringList names() const;
 
     // requester: the screen asking, or nullptr for the app itself.
     void go(const QString& name, Transition transition, double ms,

@@ -32,16 +32,22 @@ public:
         QString error;  // the system's reason when data is empty
     };
     virtual ~Storage() = default;
+    // Reads a regular file of at most maxBytes; anything else (a directory, a link, a pipe, a
+    // device, a bigger file) is no data, with the reason.
     virtual Read readDocument(const QString& name, qint64 maxBytes) = 0;
     // Replaces the file whole, never leaving it half written. Returns the error, or empty.
     virtual QString writeDocument(const QString& name, const QByteArray& data) = 0;
+    // Removes what writes of the document cut off by a crash or a kill left behind (never the
+    // document itself). Returns the error, or empty.
+    virtual QString removeLeftovers(const QString& name) = 0;
     virtual std::optional<QByteArray> readResource(const QString& name) = 0;
 };
 
 class Browser {
 public:
     virtual ~Browser() = default;
-    virtual void open(const QUrl& url) = 0;
+    // Hands the address to the system browser; false when none could take it.
+    virtual bool open(const QUrl& url) = 0;
 };
 
 class DeviceClock {

@@ -4,6 +4,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "platform/widgets.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -36,6 +37,21 @@ QGraphicsObject* StageDriver::find(const QString& name) const {
 QPointF StageDriver::centreOf(const QString& name) const {
     QGraphicsObject* obj = find(name);
     return obj ? obj->sceneBoundingRect().center() : QPointF(-1000, -1000);
+}
+
+QStringList StageDriver::buttons() const {
+    Scene* current = scenes_.current();
+    QStringList names;
+    for (QGraphicsItem* item : stage_.scene().items()) {
+        auto* button = dynamic_cast<ImageButton*>(item->toGraphicsObject());
+        if (!button || !button->isVisible() || button->name().isEmpty()) continue;
+        if ((current && current->root()->isAncestorOf(item)) ||
+            stage_.overlay()->isAncestorOf(item))
+            names << button->name();
+    }
+    // The scene lists items of the same stacking level in no fixed order.
+    names.sort();
+    return names;
 }
 
 void StageDriver::press(QPointF point) {

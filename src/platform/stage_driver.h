@@ -22,6 +22,8 @@ public:
     // A visible object of the current screen (or of the overlay) by name; nullptr when none.
     QGraphicsObject* find(const QString& name) const;
     QPointF centreOf(const QString& name) const;
+    // The names of the visible buttons of the current screen and of the overlay, sorted.
+    QStringList buttons() const;
 
     void press(QPointF point);
     void moveTo(QPointF point);

@@ -8,7 +8,9 @@ namespace rules {
 
 std::string shortestDecimal(double value) {
     if (value == 0) value = 0;  // no "-0"
-    char buffer[64];
+    // Room for any double written out in full: 309 digits before the point for the largest,
+    // 324 places after it for the smallest.
+    char buffer[400];
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc()) return "0";

@@ -22,6 +22,7 @@ std::vector<StartScreen> startupRoute(std::optional<double> mark, std::optional<
     if (below100(mark) && is100(polish)) route.push_back(StartScreen::PolishMenu);
     if (below100(mark) && below100(english) && below100(polish))
         route.push_back(StartScreen::LanguageScreen);
+    if (route.empty()) route.push_back(StartScreen::LanguageScreen);
     return route;
 }
 

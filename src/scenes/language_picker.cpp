@@ -16,20 +16,12 @@ private:
             auto* wide =
                 addButton(root(), QStringLiteral("b3.png"), {450, 80}, {kCentreX, y}, label, 36);
             auto* icon = addButton(root(), flag, {60, 40}, {kCentreX - 150, y});
-            onTap(wide, [this, chosen] { choose(chosen); });
-            onTap(icon, [this, chosen] { choose(chosen); });
+            onTap(wide, [this, chosen] { chooseLanguage(chosen); });
+            onTap(icon, [this, chosen] { chooseLanguage(chosen); });
         };
         choice(QStringLiteral("English"), QStringLiteral("us-uk-flag.png"), 140, Lang::En);
         choice(QStringLiteral("Polski"), QStringLiteral("poland-flag.png"), 240, Lang::Pl);
         addHeader(QStringLiteral("Select language"));
-    }
-
-    // The language is stored first; the chosen menu then slides down.
-    void choose(Lang chosen) {
-        playClick();
-        app.language.choose(chosen);
-        scenes().go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown,
-                    kMoveMs, this);
     }
 };
 

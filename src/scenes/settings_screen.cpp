@@ -10,13 +10,26 @@ struct SettingsTexts {
     QString languageHeading;
     QString appsHeading;
     QString webHeading;
+    // The alert when no browser takes a link; %1 is the address, to be typed elsewhere.
+    QString noBrowserTitle;
+    QString noBrowserMessage;
 };
 
-const SettingsTexts kPolish{QStringLiteral("Ustawienia"), QStringLiteral("Wybierz język"),
-                            QStringLiteral("Inne nasze aplikacje"), QStringLiteral("Wersja WWW")};
-const SettingsTexts kEnglish{QStringLiteral("Settings"), QStringLiteral("Select language"),
-                             QStringLiteral("Our other applications"),
-                             QStringLiteral("Web version")};
+const SettingsTexts kPolish{
+    QStringLiteral("Ustawienia"),
+    QStringLiteral("Wybierz język"),
+    QStringLiteral("Inne nasze aplikacje"),
+    QStringLiteral("Wersja WWW"),
+    QStringLiteral("Nie można otworzyć strony"),
+    QStringLiteral("Nie udało się uruchomić przeglądarki. Możesz wpisać ten adres "
+                   "samodzielnie:\n%1")};
+const SettingsTexts kEnglish{
+    QStringLiteral("Settings"),
+    QStringLiteral("Select language"),
+    QStringLiteral("Our other applications"),
+    QStringLiteral("Web version"),
+    QStringLiteral("Cannot open the page"),
+    QStringLiteral("No browser could be started. You can type this address yourself:\n%1")};
 
 class SettingsScreen final : public Screen {
 public:
@@ -68,7 +81,7 @@ private:
         auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
-            onTap(b, [this, chosen] { choose(chosen); });
+            onTap(b, [this, chosen] { chooseLanguage(chosen); });
         }
     }
 
@@ -78,21 +91,16 @@ private:
         button->setHandOff(scroll_);
         button->onTouch = [this, address](platform::TouchPhase phase, bool inside) {
             if (phase == platform::TouchPhase::Began) playClick();
-            if (phase == platform::TouchPhase::Ended && inside && address.isValid())
-                app.services.browser.open(address);
+            if (phase == platform::TouchPhase::Ended && inside && address.isValid() &&
+                !app.services.browser.open(address))
+                app.services.alerts.show(texts_.noBrowserTitle,
+                                         texts_.noBrowserMessage.arg(address.toString()),
+                                         QStringLiteral("OK"));
         };
     }
 
     const SettingsTexts& texts_;
     platform::ScrollView* scroll_ = nullptr;
-
-    // The language is stored first; the chosen menu then slides down.
-    void choose(Lang chosen) {
-        playClick();
-        app.language.choose(chosen);
-        scenes().go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown,
-                    kMoveMs, this);
-    }
 };
 
 }  // namespace

@@ -74,16 +74,24 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     auto* paragraph = new Paragraph(parent);
     auto& lines = paragraph->lines_;
     {
-        // One scratch object measures the blank and every word, in the paragraph's font.
+        // A scratch object measures the blank in the paragraph's font.
         auto scratch = std::make_unique<platform::TextItem>(QStringLiteral(" "), options.fontSize);
         scratch->setFont(font);
         const double blank = scratch->width();
 
+        // Lines are broken and spread with each word's own measured width: the font may give
+        // a string another width the second time it measures it (it settles on a fallback for
+        // control characters), so a width taken apart from the word could miss the line end.
         const std::vector<QString> words = splitWords(*options.text);
+        std::vector<platform::TextItem*> items;
         std::vector<double> widths;
         for (const QString& word : words) {
-            scratch->setText(word);
-            widths.push_back(scratch->width());
+            auto* item = new platform::TextItem(word, options.fontSize, paragraph);
+            item->setFont(font);
+            item->setColor(color);
+            item->setAnchor(rtl ? platform::Anchor::Right : platform::Anchor::Left);
+            items.push_back(item);
+            widths.push_back(item->width());
         }
         // Polish never leaves a one-letter word at a line end: it goes to the next line with
         // the word after it, as a no-break space would have it, unless the two cannot share
@@ -106,11 +114,7 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
                 lines.emplace_back();
                 cursor = 0;
             }
-            auto* item = new platform::TextItem(words[i], options.fontSize, paragraph);
-            item->setFont(font);
-            item->setColor(color);
-            item->setAnchor(rtl ? platform::Anchor::Right : platform::Anchor::Left);
-            lines.back().words.push_back(item);
+            lines.back().words.push_back(items[i]);
             lines.back().length += widths[i];
             cursor += widths[i] + blank;
         }

@@ -56,7 +56,9 @@ private:
 
 // Sets the text as a paragraph that fits maxWidth: lines are filled greedily and every full
 // line is spread to end exactly at maxWidth (at 0 right-to-left); the last line keeps single
-// blanks. A text without a single word gives an empty paragraph of height 0.
+// blanks. A text without a single word gives an empty paragraph of height 0. Any width gives
+// a paragraph: one that is no number counts as 0 (a word a line), and widths are held between
+// 0 and a million units.
 // Throws JustifyError without text.
 Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent = nullptr);
 

@@ -558,3 +558,33 @@ TEST(DaisyGame, TheVerdictHeartsShowInColour) {
         EXPECT_GT(red, 50) << c.count;
     }
 }
+
+TEST(DaisyGame, APluckedPetalFliesUnderTheHeaderBarAndItsTitle) {
+    for (const Language* l : {&kPl, &kEn}) {
+        AppDriver d;
+        openStart(d, *l);
+        scriptDaisy(d, 24);
+        startGame(d, *l);
+        // The header strip, from the top of the content area down to where the bar's art ends.
+        const QRectF strip(0, 0, 544, 42);
+        auto shot = [&d, &strip] {
+            QImage image((strip.size() * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            d.app().stage().scene().render(&painter, QRectF(QPointF(), image.size()), strip);
+            return image;
+        };
+        const QImage before = shot();
+        // Petal 1 points straight up: its flight crosses the whole header.
+        QGraphicsObject* p = petal(d, 1);
+        ASSERT_TRUE(p);
+        pluck(d, 1);
+        for (const double ms : {60.0, 40.0, 40.0}) {
+            d.advance(ms);
+            ASSERT_EQ(petal(d, 1), p);
+            ASSERT_TRUE(p->sceneBoundingRect().intersects(strip));  // it is passing the header
+            ASSERT_GT(p->opacity(), 0.5);
+            EXPECT_EQ(shot(), before) << l->game << " after " << d.app().clock().now();
+        }
+    }
+}

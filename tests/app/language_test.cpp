@@ -87,6 +87,16 @@ TEST(LanguageScreen, AFlagThatCannotBeWrittenIsReportedAndTheMenuOpensAnyway) {
     ASSERT_EQ(errors.size(), 2);
     for (const QString& line : errors)
         EXPECT_TRUE(line.startsWith("File error: ")) << line.toStdString();
+    // Not reported as success: the user is told, in the chosen language, and why.
+    ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_EQ(d.alerts().shown[0].title, "Nie zapisano wyboru języka");
+    const QString reason = errors[0].mid(QString("File error: ").size());
+    EXPECT_TRUE(d.alerts().shown[0].message.endsWith("\nPowód: " + reason))
+        << d.alerts().shown[0].message.toStdString();
+    EXPECT_EQ(d.alerts().shown[0].button, "OK");
+    EXPECT_EQ(d.state().scorep, 100);  // the choice holds for this run
+    EXPECT_TRUE(d.pressAlertButton());
+    EXPECT_EQ(d.screen(), "wybor");
 }
 
 TEST(LanguageScreen, ChoosingClearsNoTypedNamesButEnteringDoes) {

@@ -1,6 +1,9 @@
 #include "platform/widgets.h"
 #include "support/app_driver.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,4 +163,67 @@ TEST(Settings, ScreensHaveTheirOwnCorners) {
     EXPECT_GT(d.app().scenes().current()->root()->y(), 700);  // slides up from below
     d.settle();
     EXPECT_NEAR(d.centreOf("settings").x(), 472, 0.5);
+}
+
+TEST(Settings, ALinkNoBrowserTakesIsToldWithTheAddressToTypeElsewhere) {
+    struct Case {
+        const char* lang;
+        const char* control;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pl", "website", "Nie można otworzyć strony",
+         "Nie udało się uruchomić przeglądarki. Możesz wpisać ten adres samodzielnie:\n"
+         "https://horoskop.example.org/"},
+        {"en", "store", "Cannot open the page",
+         "No browser could be started. You can type this address yourself:\n"
+         "https://apps.example.com/developer/amorifa"},
+    };
+    for (const Case& c : cases) {
+        AppDriver d;
+        d.browser().works = false;
+        openSettings(d, c.lang);
+        const QString screen = d.screen();
+        d.tapAt(d.centreOf(c.control));
+        ASSERT_EQ(d.browser().opened.size(), 1u);
+        ASSERT_EQ(d.alerts().shown.size(), 1u) << c.control;
+        EXPECT_EQ(d.alerts().shown[0].title, c.title);
+        EXPECT_EQ(d.alerts().shown[0].message, c.message);
+        EXPECT_EQ(d.alerts().shown[0].button, "OK");
+        EXPECT_TRUE(d.pressAlertButton());
+        d.settle();
+        EXPECT_EQ(d.screen(), screen);  // the app stays where it was
+    }
+    // A browser that works is never doubted.
+    AppDriver d;
+    openSettings(d, "en");
+    d.tapAt(d.centreOf("website"));
+    EXPECT_EQ(d.browser().opened.size(), 1u);
+    EXPECT_TRUE(d.alerts().shown.empty());
+}
+
+TEST(Settings, AChoiceTheDiskRefusesOpensTheMenuAndSaysSoInThatLanguage) {
+    AppDriver d;
+    openSettings(d, "pl");
+    // The flag's name is taken by a folder: that write fails, the other one goes through.
+    QFile::remove(d.documentsFolder() + "/zgodakalkulatora.txt");
+    ASSERT_TRUE(QDir().mkpath(d.documentsFolder() + "/zgodakalkulatora.txt"));
+    ASSERT_TRUE(d.tap("English"));
+    d.settle();
+    EXPECT_EQ(d.screen(), "wybor_angielski");
+    ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_EQ(d.alerts().shown[0].title, "Language not saved");
+    EXPECT_EQ(d.alerts().shown[0].message,
+              "The app is in English now, but it cannot remember this choice for the next time "
+              "it starts.\nReason: Is a directory");
+    EXPECT_EQ(d.readDocument("zgodakalkulatorp.txt"), "0");
+    // Until its button is pressed the alert is all the user can touch.
+    d.tap("settings");
+    d.settle();
+    EXPECT_EQ(d.screen(), "wybor_angielski");
+    EXPECT_TRUE(d.pressAlertButton());
+    d.tap("settings");
+    d.settle();
+    EXPECT_EQ(d.screen(), "ustawienia_aplikacja_angielski");
 }

@@ -29,14 +29,15 @@ TEST(Startup, EveryCombinationOfStoredValuesRoutesAsTheTableSays) {
         {nullptr, "0", "100", "wybor"},
         {nullptr, "100\n", nullptr, "wybor_angielski"},  // a trailing line end still reads 100
         {nullptr, "100", "100", "wybor"},  // English asked first, then Polish: the last wins
-        {nullptr, "150", "0", "ladowanie"},
-        {nullptr, "0", "150", "ladowanie"},
+        // No rule holds: the language screen, as on a first run, not the hearts for ever.
+        {nullptr, "150", "0", "ustawienia_angielski"},
+        {nullptr, "0", "150", "ustawienia_angielski"},
         {"100", "100", "0", "wybor_angielski"},
         {"100", "0", "100", "wybor"},
         {"100", "100", "100", "wybor"},
-        {"100", "0", "0", "ladowanie"},
-        {"200", "100", "0", "ladowanie"},
-        {"200", "0", "100", "ladowanie"},
+        {"100", "0", "0", "ustawienia_angielski"},
+        {"200", "100", "0", "ustawienia_angielski"},
+        {"200", "0", "100", "ustawienia_angielski"},
         // Damaged files: no number is never 100 and counts as below it.
         {nullptr, "", "100", "wybor"},
         {nullptr, "garbage", "", "ustawienia_angielski"},

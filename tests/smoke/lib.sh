@@ -1,6 +1,18 @@
 # Shared by the window tests: a private home for the app, its documents folder in $docs.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# In a sanitizer build a report in any of the app's logs fails the test, whatever the session
+# made of it (a window test cannot see a memory error that the app survived).
+finish() {
+  local rc=$? reports
+  reports=$(grep -lE 'ERROR: (Address|Leak)Sanitizer|runtime error: ' "$work"/*.log 2>/dev/null || true)
+  if [ -n "$reports" ]; then
+    for log in $reports; do echo "== sanitizer report in $(basename "$log")"; cat "$log"; done
+    rc=1
+  fi
+  rm -rf "$work"
+  exit "$rc"
+}
+trap finish EXIT
 export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 docs=$XDG_DATA_HOME/Amorifa/Amorifa

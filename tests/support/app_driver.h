@@ -40,6 +40,7 @@ public:
     // A control of the current screen (or its overlay) by name; nullptr when there is none.
     QGraphicsObject* find(const QString& name) const { return stage_->find(name); }
     QPointF centreOf(const QString& name) const { return stage_->centreOf(name); }
+    QStringList buttons() const { return stage_->buttons(); }
     // Press and release at the control's centre; false when there is no such control.
     bool tap(const QString& name);
     void tapAt(QPointF point);
@@ -56,6 +57,12 @@ public:
     bool type(const QString& field, const QString& text);
     bool backspace(const QString& field, int times = 1);
     bool paste(const QString& field, const QString& text);
+    // Bytes that need not be UTF-8, as a faulty keyboard or input method might send them:
+    // decoded as Qt decodes any outside text (each broken sequence one replacement character),
+    // then typed.
+    bool typeBytes(const QString& field, const QByteArray& bytes) {
+        return type(field, QString::fromUtf8(bytes));
+    }
     QString fieldText(const QString& field) const { return stage_->fieldText(field); }
     // A key pressed on the window, as the keyboard would (an alert takes the keys while it is
     // open): true when the app used it. What has the keyboard focus now, or nullptr.

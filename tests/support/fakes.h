@@ -53,6 +53,7 @@ public:
         writes.push_back({name, data});
         return real_.writeDocument(name, data);
     }
+    QString removeLeftovers(const QString& name) override { return real_.removeLeftovers(name); }
     std::optional<QByteArray> readResource(const QString& name) override {
         return real_.readResource(name);
     }
@@ -67,10 +68,15 @@ private:
     platform::FolderStorage real_;
 };
 
+// Records every address; with works false no browser takes it (as on a machine without one).
 class Browser final : public platform::Browser {
 public:
-    void open(const QUrl& url) override { opened.push_back(url); }
+    bool open(const QUrl& url) override {
+        opened.push_back(url);
+        return works;
+    }
     std::vector<QUrl> opened;
+    bool works = true;
 };
 
 class DeviceClock final : public platform::DeviceClock {

@@ -37,3 +37,14 @@ TEST(ParseNumber, WholeTextIsOneDecimalLiteral) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(rules::parseNumber(text), expected) << '"' << text << '"';
 }
+
+TEST(ShortestDecimal, AnyNumberIsWrittenInFullAndReadsBack) {
+    // Numbers too long for a small buffer used to come out as "0".
+    for (const double value :
+         {3e-81, -1e70, 1.7976931348623157e308, 4.9406564584124654e-324, 123456789.125, -0.001}) {
+        const std::string written = rules::shortestDecimal(value);
+        EXPECT_EQ(written.find_first_of("eE"), std::string::npos) << written;
+        EXPECT_EQ(rules::parseNumber(written), value) << written;
+    }
+    EXPECT_EQ(rules::shortestDecimal(1e70).size(), 71u);
+}

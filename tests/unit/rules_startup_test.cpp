@@ -28,21 +28,26 @@ TEST(StartupRoute, EveryRuleThatHoldsAsksInRuleOrder) {
         {0, 100, 0, {En}},
         {0, 0, 100, {Pl}},
         {0, 100, 100, {En, Pl}},  // a switch cut off between its two writes
-        {0, 150, 0, {}},
-        {0, 0, 150, {}},
+        // No rule holds: the language screen, as on a first run, never the loading screen.
+        {0, 150, 0, {Lang}},
+        {0, 0, 150, {Lang}},
         {100, 100, 0, {En}},
         {100, 0, 100, {Pl}},
         {100, 100, 100, {En, Pl}},
-        {100, 0, 0, {}},
-        {200, 100, 0, {}},
-        {200, 0, 100, {}},
+        {100, 0, 0, {Lang}},
+        {200, 100, 0, {Lang}},
+        {200, 0, 100, {Lang}},
+        {100, 150, 150, {Lang}},
+        {100, none, none, {Lang}},
         {-5, 100, 0, {En}},
         // No number: never 100, and below it like a missing file.
         {none, none, none, {Lang}},
         {none, 100, none, {En}},
         {100, none, 100, {Pl}},
         {none, none, 100, {Pl}},
-        {std::numeric_limits<double>::quiet_NaN(), 0, 0, {}},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0, {Lang}},
+        {std::numeric_limits<double>::infinity(), 100, 0, {Lang}},
+        {0, std::numeric_limits<double>::infinity(), 0, {Lang}},
         {99.5, 0, 100, {Pl}},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,16 @@
 #include "modules/save.h"
 #include "support/fakes.h"
+#include "support/permissions.h"
 #include "support/printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -32,11 +38,11 @@ struct StoreTest : ::testing::Test {
 }  // namespace
 
 TEST_F(StoreTest, WritesThePlainDecimalValueAndNothingElse) {
-    store.savep.setHighScorep(100);
-    store.savea.setHighScorea(0);
+    EXPECT_EQ(store.savep.setHighScorep(100), "");
+    EXPECT_EQ(store.savea.setHighScorea(0), "");
     EXPECT_EQ(get("zgodakalkulatorp.txt"), "100");
     EXPECT_EQ(get("zgodakalkulatora.txt"), "0");
-    store.savep.setHighScorep(0);  // each write replaces the whole file
+    EXPECT_EQ(store.savep.setHighScorep(0), "");  // each write replaces the whole file
     EXPECT_EQ(get("zgodakalkulatorp.txt"), "0");
     EXPECT_EQ(std::get<QString>(store.savep.getHighScorep()), "0");
     EXPECT_TRUE(console.lines.isEmpty());
@@ -71,7 +77,7 @@ TEST_F(StoreTest, UnreadableShapesOfAFileNeverStopTheApp) {
     // A directory where the file should be.
     QDir().mkpath(QDir(docs).filePath("zgodakalkulatorp.txt"));
     EXPECT_EQ(storedNumber(store.savep.getHighScorep()), 0);
-    store.savep.setHighScorep(100);  // cannot replace a directory
+    EXPECT_EQ(store.savep.setHighScorep(100), "Is a directory");  // cannot replace one
     // A huge file is not read into memory.
     put("zgodakalkulatora.txt", QByteArray(10 * 1024 * 1024, '1'));
     EXPECT_EQ(storedNumber(store.savea.getHighScorea()), 0);
@@ -90,22 +96,152 @@ TEST(Store, AnUnwritableDocumentsFolderIsReportedAndWritesNothing) {
     platform::FolderStorage storage(temp.filePath("blocker/docs"));
     fakes::Console console;
     PreferenceStore store(storage, console);
-    store.savea.setHighScorea(100);
+    const QString error = store.savea.setHighScorea(100);
+    EXPECT_FALSE(error.isEmpty());  // the caller is told
     ASSERT_EQ(console.lines.size(), 1);
-    EXPECT_TRUE(console.lines[0].startsWith("File error: "));
+    EXPECT_EQ(console.lines[0], "File error: " + error);
     EXPECT_EQ(storedNumber(store.savea.getHighScorea()), 0);
 }
 
 TEST(Store, AReadOnlyFolderKeepsTheOldValue) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     QTemporaryDir temp;
+    OrdinaryUser::own(temp.path());
+    OrdinaryUser user;
     platform::FolderStorage storage(temp.path());
     fakes::Console console;
     PreferenceStore store(storage, console);
-    store.savep.setHighScorep(100);
+    EXPECT_EQ(store.savep.setHighScorep(100), "");
     QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::ExeOwner);
-    store.savep.setHighScorep(0);
+    EXPECT_EQ(store.savep.setHighScorep(0), "Permission denied");
     QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(storedNumber(store.savep.getHighScorep()), 100);
     EXPECT_EQ(console.lines.size(), 1);
+}
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+// What stands at a flag's name, and what a read and then a write do with it.
+TEST_F(StoreTest, OnlyRegularFilesAreReadAndAWriteReplacesWhateverStandsAtTheName) {
+    const QString name = "zgodakalkulatorp.txt";
+    const QString at = QDir(docs).filePath(name);
+    const QString outside = temp.filePath("outside.txt");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString reason;  // of the read; empty: it reads
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0); },
+         "Not a regular file"},
+        {"a link to a file",
+         [&] {
+             QFile f(outside);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("100");
+             f.close();
+             ASSERT_TRUE(QFile::link(outside, at));
+         },
+         "Not a regular file"},
+        {"a dangling link", [&] { ASSERT_TRUE(QFile::link(outside, at)); }, "Not a regular file"},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(outside).constData(), 0644), 0);
+             ASSERT_TRUE(QFile::link(outside, at));
+         },
+         "Not a regular file"},
+        {"a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", at)); }, "Not a regular file"},
+        {"a directory", [&] { ASSERT_TRUE(QDir().mkpath(at)); }, "Is a directory"},
+        {"too big a file", [&] { put(name, QByteArray(StoreFiles::kMaxBytes + 1, '0')); },
+         "File too large"},
+        {"a file just small enough", [&] { put(name, QByteArray(StoreFiles::kMaxBytes, '0')); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(docs).removeRecursively();
+        QFile::remove(outside);
+        QDir().mkpath(docs);
+        c.make();
+        const bool outsideExisted = QFileInfo::exists(outside);
+        const QByteArray outsideBefore = QFileInfo(outside).isFile() ? readAll(outside) : "";
+        console.lines.clear();
+
+        // Never waits on a pipe and never reads through a link.
+        const StoredValue v = store.savep.getHighScorep();
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(console.lines.isEmpty());
+            EXPECT_EQ(storedNumber(v), 0);
+        } else {
+            EXPECT_EQ(console.lines, QStringList{"File error: " + c.reason});
+            EXPECT_EQ(std::get<double>(v), 0);
+        }
+
+        const QString error = store.savep.setHighScorep(100);
+        if (QString(c.what) == "a directory") {
+            EXPECT_EQ(error, "Is a directory");
+            continue;
+        }
+        EXPECT_EQ(error, "");
+        // The app's own regular file now stands at the name ...
+        EXPECT_TRUE(QFileInfo(at).isFile() && !QFileInfo(at).isSymLink());
+        EXPECT_EQ(get(name), "100");
+        // ... and what a link pointed to is as it was: not written, not made.
+        EXPECT_EQ(QFileInfo::exists(outside), outsideExisted);
+        if (QFileInfo(outside).isFile()) {
+            EXPECT_EQ(readAll(outside), outsideBefore);
+        }
+        EXPECT_EQ(entriesOf(docs), QStringList{name});  // no temporary file left
+    }
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsReportedAndAWriteStillReplacesIt) {
+    put("zgodakalkulatorp.txt", "100");
+    OrdinaryUser::own(temp.path());
+    OrdinaryUser user;
+    QFile::setPermissions(QDir(docs).filePath("zgodakalkulatorp.txt"), QFile::WriteOwner);
+    EXPECT_EQ(std::get<double>(store.savep.getHighScorep()), 0);
+    EXPECT_EQ(console.lines, QStringList{"File error: Permission denied"});
+    EXPECT_EQ(store.savep.setHighScorep(0), "");
+    EXPECT_EQ(std::get<QString>(store.savep.getHighScorep()), "0");
+}
+
+TEST_F(StoreTest, LeftoversOfCutOffWritesGoAndNothingElse) {
+    const QStringList ours = {"zgodakalkulator.txt.a1B2c3", "zgodakalkulatora.txt.XyZ098",
+                              "zgodakalkulatorp.txt.000000"};
+    const QStringList notOurs = {
+        "zgodakalkulatorp.txt",        "zgodakalkulatorp.txt.abc", "zgodakalkulatorp.txt.abcdefg",
+        "zgodakalkulatorp.txt.ab-def", "notes.txt.a1B2c3",         ".zgodakalkulatorp.txt.a1B2c3",
+        "zgodakalkulatorp.txt.bak"};
+    for (const QString& n : ours + notOurs) put(n, "100");
+    // A link with our pattern is not ours either: neither it nor its target goes.
+    const QString target = temp.filePath("target");
+    put("../target", "keep");
+    ASSERT_TRUE(QFile::link(target, QDir(docs).filePath("zgodakalkulatora.txt.LINK00")));
+
+    store.removeLeftovers();
+    QStringList left = notOurs;
+    left << "zgodakalkulatora.txt.LINK00";
+    left.sort();
+    EXPECT_EQ(entriesOf(docs), left);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_TRUE(console.lines.isEmpty());
+}
+
+TEST(Store, LeftoversInAMissingFolderAreNothingToDo) {
+    QTemporaryDir temp;
+    platform::FolderStorage storage(temp.filePath("never-made"));
+    EXPECT_EQ(storage.removeLeftovers("zgodakalkulatorp.txt"), "");
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath("never-made")));
 }

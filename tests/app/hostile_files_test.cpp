@@ -1,0 +1,253 @@
+// The documents folder in every odd state a disk, a crash or a curious user can leave it in:
+// where each launch leads, what the user is told, and what a language choice then leaves.
+#include "support/app_driver.h"
+#include "support/permissions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMark = "zgodakalkulator.txt";
+const QString kEnglish = "zgodakalkulatora.txt";
+const QString kPolish = "zgodakalkulatorp.txt";
+
+const QString kMissing = "File error: No such file or directory";
+
+struct Folder {
+    QString docs;
+    QString outside;  // a file beside the folder, for links to point at
+    QString path(const QString& name) const { return QDir(docs).filePath(name); }
+    void put(const QString& name, const QByteArray& data) const {
+        QDir().mkpath(docs);
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+};
+
+QByteArray contentOf(const QString& path) {
+    if (!QFileInfo(path).isFile()) return "<none>";
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+struct Row {
+    const char* state;
+    std::function<void(const Folder&)> make;
+    const char* screen;   // where the launch leads
+    QStringList console;  // the file errors of the launch, in reading order
+    // Then the user picks Polish (on the language screen, or in the settings of the menu).
+    QString alertReason;  // the reason the alert gives; empty: no alert
+    QByteArray polishAfter, englishAfter;
+    const char* nextLaunch;
+};
+
+}  // namespace
+
+TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
+    const Row rows[] = {
+        {"missing folder",
+         [](const Folder&) {},
+         "ustawienia_angielski",
+         {kMissing, kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"flag is a directory",
+         [](const Folder& f) { ASSERT_TRUE(QDir().mkpath(f.path(kPolish))); },
+         "ustawienia_angielski",
+         {kMissing, kMissing, "File error: Is a directory"},
+         "Is a directory",
+         "<none>",
+         "0",
+         "ustawienia_angielski"},
+        {"flag is a named pipe",
+         [](const Folder& f) {
+             QDir().mkpath(f.docs);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(f.path(kPolish)).constData(), 0644), 0);
+         },
+         "ustawienia_angielski",
+         {kMissing, kMissing, "File error: Not a regular file"},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"flag is a link to a file that says 100",
+         [](const Folder& f) {
+             QDir().mkpath(f.docs);
+             QFile o(f.outside);
+             ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+             o.write("100");
+             o.close();
+             ASSERT_TRUE(QFile::link(f.outside, f.path(kEnglish)));
+         },
+         "ustawienia_angielski",
+         {kMissing, "File error: Not a regular file", kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"empty flag",
+         [](const Folder& f) { f.put(kPolish, ""); },
+         "ustawienia_angielski",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"garbage flag",
+         [](const Folder& f) { f.put(kEnglish, "\xff\xfe<b>100</b>\x00"); },
+         "ustawienia_angielski",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"huge flag",
+         [](const Folder& f) { f.put(kEnglish, QByteArray(8 << 20, '1')); },
+         "ustawienia_angielski",
+         {kMissing, "File error: File too large", kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"flag at 150",
+         [](const Folder& f) { f.put(kEnglish, "150"); },
+         "ustawienia_angielski",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"start mark at 100, no flag at 100",
+         [](const Folder& f) { f.put(kMark, "100"); },
+         "ustawienia_angielski",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"both flags at 100 (a switch cut off)",
+         [](const Folder& f) {
+             f.put(kEnglish, "100");
+             f.put(kPolish, "100");
+         },
+         "wybor",
+         {kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"unreadable flag",
+         [](const Folder& f) {
+             f.put(kPolish, "100");
+             QFile::setPermissions(f.path(kPolish), QFile::WriteOwner);
+         },
+         "ustawienia_angielski",
+         {kMissing, kMissing, "File error: Permission denied"},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"read-only folder, English stored",
+         [](const Folder& f) {
+             f.put(kEnglish, "100");
+             f.put(kPolish, "0");
+             QFile::setPermissions(f.docs, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "wybor_angielski",
+         {kMissing},
+         "Permission denied",
+         "0",
+         "100",
+         "wybor_angielski"},
+        {"unreadable folder, English stored",
+         [](const Folder& f) {
+             f.put(kEnglish, "100");
+             f.put(kPolish, "0");
+             QFile::setPermissions(f.docs, QFileDevice::Permissions());
+         },
+         "ustawienia_angielski",
+         {"File error: Permission denied", "File error: Permission denied",
+          "File error: Permission denied"},
+         "Permission denied",
+         "0",
+         "100",
+         "wybor_angielski"},
+        {"a write cut off by a kill",
+         [](const Folder& f) {
+             f.put(kPolish, "100");
+             f.put(kPolish + ".Qx81Zp", "10");
+         },
+         "wybor",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.state);
+        QTemporaryDir temp;
+        const Folder folder{temp.filePath("documents"), temp.filePath("outside.txt")};
+        r.make(folder);
+        const QByteArray outsideBefore = contentOf(folder.outside);
+        OrdinaryUser::own(temp.path());
+        OrdinaryUser user;
+
+        AppDriver::Options options;
+        options.documents = folder.docs;
+        AppDriver d(options);
+        d.launch();
+        EXPECT_EQ(d.screen(), r.screen);
+        EXPECT_EQ(d.liveScenes(), 1u);
+        EXPECT_EQ(d.console().lines.filter("File error: "), r.console);
+        EXPECT_TRUE(d.alerts().shown.empty());  // a launch never stops the user
+        // Nothing of a cut-off write is left once the app has started.
+        for (const QString& n : QDir(folder.docs).entryList(QDir::AllEntries | QDir::System))
+            EXPECT_FALSE(n.contains(".txt.")) << n.toStdString();
+
+        if (d.screen() != "ustawienia_angielski") {
+            ASSERT_TRUE(d.tap("settings"));
+            d.settle();
+        }
+        ASSERT_TRUE(d.tap("Polski"));
+        d.settle();
+        // The chosen menu opens in every case: the choice holds for this run.
+        EXPECT_EQ(d.screen(), "wybor");
+        EXPECT_EQ(d.state().scorep, 100);
+        if (r.alertReason.isEmpty()) {
+            EXPECT_TRUE(d.alerts().shown.empty());
+        } else {
+            ASSERT_EQ(d.alerts().shown.size(), 1u);
+            const auto& alert = d.alerts().shown[0];
+            EXPECT_EQ(alert.title, "Nie zapisano wyboru języka");
+            EXPECT_EQ(alert.message,
+                      "Aplikacja jest teraz po polsku, ale nie zapamięta tego wyboru do "
+                      "następnego uruchomienia.\nPowód: " +
+                          r.alertReason);
+            EXPECT_EQ(alert.button, "OK");
+            EXPECT_TRUE(d.console().has("File error: " + r.alertReason));
+            EXPECT_TRUE(d.pressAlertButton());
+        }
+        // So that what the folder holds can be read, and cleared away by whoever runs this.
+        QFile::setPermissions(folder.docs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(contentOf(folder.path(kPolish)), r.polishAfter);
+        EXPECT_EQ(contentOf(folder.path(kEnglish)), r.englishAfter);
+        // A link was replaced, never followed.
+        EXPECT_EQ(contentOf(folder.outside), outsideBefore);
+
+        AppDriver next(options);
+        next.launch();
+        EXPECT_EQ(next.screen(), r.nextLaunch);
+    }
+}
