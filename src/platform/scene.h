@@ -67,6 +67,12 @@ public:
 
     void add(const QString& name, Factory factory);
     bool has(const QString& name) const { return factories_.contains(name); }
+    // Every registered name, in order.
+    std::vector<QString> names() const {
+        std::vector<QString> out;
+        for (const auto& [name, factory] : factories_) out.push_back(name);
+        return out;
+    }
 
     // requester: the screen asking, or nullptr for the app itself.
     void go(const QString& name, Transition transition, double ms,

@@ -1,0 +1,68 @@
+#pragma once
+// What the benchmarks and the probe share: a window on the stage, frames painted the way the
+// event loop paints them, the daisy game halfway through, the process's memory.
+
+#include "app/app.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "window_size.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGraphicsObject>
+#include <QObject>
+
+#include <functional>
+
+namespace bench {
+
+// Counts the paints of a widget.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Delivers what the event loop would after a clock step: the scene's changes, then the
+// window's repaint of the regions they touched.
+inline void deliverFrame() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+}
+
+// The daisy game with a few petals plucked and their flights over: the rest sway.
+// advance moves the app's clock; find looks a control of the current screen up by name.
+inline void playDaisyHalfway(platform::SceneManager& scenes,
+                             const std::function<void(double)>& advance,
+                             const std::function<QGraphicsObject*(const QString&)>& find,
+                             const std::function<void(QPointF)>& tapAt, bool english = false) {
+    scenes.go(english ? QStringLiteral("kocha_nie_kocha_wyniki_angielski")
+                      : QStringLiteral("kocha_nie_kocha_wyniki"),
+              platform::Transition::None, 0);
+    advance(1500);
+    for (int i = 1; i <= 6; ++i) {
+        QGraphicsObject* p = find(QStringLiteral("petal%1").arg(i));
+        if (!p) continue;
+        tapAt(p->mapToScene(QPointF(0, p->boundingRect().top() * 0.95)));
+        advance(100);
+    }
+    advance(1500);
+}
+
+// The resident memory of this process, in KiB.
+inline long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+}  // namespace bench
