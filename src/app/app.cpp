@@ -2,7 +2,9 @@
 
 #include "scenes/registry.h"
 
-#include <QPixmapCache>
+#include "platform/images.h"
+
+#include <QDir>
 
 App::App(ServiceSet services)
     : services_(std::move(services)),
@@ -19,8 +21,18 @@ App::App(ServiceSet services)
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
     registerScreens(*context_);
-    // Room for the art of every screen (the nine backgrounds are the bulk), in KiB.
-    QPixmapCache::setCacheLimit(320 * 1024);
+    // Every picture at the size it is drawn at most, decoded ahead once a window shows the app
+    // (the largest first): the nine backgrounds are drawn at random, so a screen may need any.
+    auto& images = platform::ImageStore::instance();
+    QList<QPair<QString, QSizeF>> art;
+    for (const QString& name : QDir(QStringLiteral(":/")).entryList({QStringLiteral("*.png")})) {
+        const QString path = QStringLiteral(":/") + name;
+        art.append({path, QSizeF(images.sourceSize(path)) / 3.0});
+    }
+    std::stable_sort(art.begin(), art.end(), [](const auto& a, const auto& b) {
+        return a.second.width() * a.second.height() > b.second.width() * b.second.height();
+    });
+    images.setPrefetch(std::move(art));
 }
 
 App::~App() = default;

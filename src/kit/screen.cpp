@@ -2,9 +2,8 @@
 
 #include "kit/utils.h"
 #include "platform/clock.h"
+#include "platform/images.h"
 #include "platform/stage.h"
-
-#include <QPixmapCache>
 
 Screen::Screen(ScreenContext& app, Lang lang)
     : platform::Scene(app.stage, app.clock, app.scenes),
@@ -52,17 +51,18 @@ void Screen::goTo(const QString& base, platform::Transition transition, double m
     scenes().go(local(base), transition, ms, this);
 }
 
+QSizeF Screen::artSize(const QString& name) {
+    // The art is made at three times its size in design units.
+    return QSizeF(platform::ImageStore::instance().sourceSize(QStringLiteral(":/") + name)) / 3.0;
+}
+
 QPixmap Screen::image(const QString& name) const {
-    // Decoded once per run: every visit builds its screen afresh, and a background alone takes
-    // a tenth of a second to decode.
-    const QString path = QStringLiteral(":/") + name;
+    // Decoded once, at the size the art is drawn on this window.
+    const QSizeF size = artSize(name);
     QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap)) return pixmap;
-    if (!pixmap.load(path)) {
-        app.services.console.line(QStringLiteral("Image missing: ") + name);
-        return pixmap;
-    }
-    QPixmapCache::insert(path, pixmap);
+    if (!size.isEmpty())
+        pixmap = platform::ImageStore::instance().atDisplayScale(QStringLiteral(":/") + name, size);
+    if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
     return pixmap;
 }
 
@@ -104,9 +104,7 @@ platform::ImageButton* Screen::addBackButton(const QString& label, const QString
 void Screen::addBackground() {
     const int n = app.services.random.between(1, 9);
     const QString name = QStringLiteral("tlo%1.png").arg(n);
-    const QPixmap pixmap = image(name);
-    // Drawn at its own size in design units: the art is made at three times that.
-    auto* bg = new platform::ImageItem(pixmap, QSizeF(pixmap.size()) / 3.0, root());
+    auto* bg = new platform::ImageItem(image(name), artSize(name), root());
     bg->setPos(kCentreX, platform::Stage::kHeight / 2);
     bg->setName(QStringLiteral("background"));
 }
