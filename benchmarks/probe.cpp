@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "bench_support.h"
 #include "platform/clock.h"
+#include "platform/images.h"
 #include "platform/qt_services.h"
 #include "platform/stage.h"
 #include "platform/stage_driver.h"
@@ -147,7 +148,10 @@ int main(int argc, char** argv) {
         };
         // The event in which the menu came to be holds its build.
         qtApp.afterEvent = [&](double ms) {
-            if (menuBuild < 0 && scenes.currentName() == QStringLiteral("wybor")) menuBuild = ms;
+            if (menuBuild < 0 && scenes.currentName() == QStringLiteral("wybor")) {
+                menuBuild = ms;
+                print("decoding_ahead_at_menu", platform::ImageStore::instance().busy());
+            }
         };
         view.show();
         app.start();
@@ -213,6 +217,8 @@ int main(int argc, char** argv) {
                 QTimer::singleShot(0, [&] { scenes.go(to, platform::Transition::SlideLeft, 600); });
                 runUntil([&] { return scenes.transitioning(); }, 2000);
                 runUntil([&] { return !scenes.transitioning(); }, 5000);
+                std::fprintf(stderr, "slide to %s: event %.1f ms, paint %.1f ms\n", qPrintable(to),
+                             qtApp.worstEvent, qtApp.worstPaint);
                 worstEvent = std::max(worstEvent, qtApp.worstEvent);
                 worstPaint = std::max(worstPaint, qtApp.worstPaint);
                 ++slides;
@@ -235,8 +241,12 @@ int main(int argc, char** argv) {
             });
         qtApp.resetFigures();
         const double cpu0 = processCpuMs();
+        const long switches0 = bench::contextSwitches().first;
         runUntil([] { return false; }, 3000);
         const double cpu = processCpuMs() - cpu0;
+        const auto [switches, threads] = bench::contextSwitches();
+        print("daisy_context_switches_per_s", double(switches - switches0) / 3.0);
+        print("threads", threads);
         print("scale", view.devicePixelRatioF());
         print("daisy_paints", qtApp.paints);
         print("daisy_worst_paint_ms", qtApp.worstPaint);

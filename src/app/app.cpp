@@ -21,8 +21,9 @@ App::App(ServiceSet services)
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
     registerScreens(*context_);
-    // Every picture at the size it is drawn at most, decoded ahead once a window shows the app
-    // (the largest first): the nine backgrounds are drawn at random, so a screen may need any.
+    // Every picture at the size it is drawn at most, decoded ahead once a window shows the app:
+    // the small ones of every screen first, then the nine backgrounds, drawn at random, so that
+    // a screen may need any.
     auto& images = platform::ImageStore::instance();
     QList<QPair<QString, QSizeF>> art;
     for (const QString& name : QDir(QStringLiteral(":/")).entryList({QStringLiteral("*.png")})) {
@@ -30,7 +31,7 @@ App::App(ServiceSet services)
         art.append({path, QSizeF(images.sourceSize(path)) / 3.0});
     }
     std::stable_sort(art.begin(), art.end(), [](const auto& a, const auto& b) {
-        return a.second.width() * a.second.height() > b.second.width() * b.second.height();
+        return a.second.width() * a.second.height() < b.second.width() * b.second.height();
     });
     images.setPrefetch(std::move(art));
 }

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -40,8 +43,8 @@ ImageStore& ImageStore::instance() {
 }
 
 ImageStore::ImageStore() {
-    // One worker: decoding ahead must not take the cores the drawing needs.
-    workers_.setMaxThreadCount(1);
+    // Two workers at most, and never every core: decoding ahead must leave the drawing its own.
+    workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
     // Pixmaps go with the application, not after it.
     qAddPostRoutine([] { instance().clear(); });
 }

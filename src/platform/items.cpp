@@ -50,7 +50,9 @@ void ImageItem::setPixmap(const QPixmap& pixmap) {
 }
 
 QPixmap ImageItem::devicePixmap(QSize pixels) {
-    if (pixmap_.size() == pixels) return pixmap_;
+    // A pixel of rounding either way is no reason for another copy.
+    const QSize off = pixmap_.size() - pixels;
+    if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
     if (!source_.isEmpty()) {
         const QPixmap p = ImageStore::instance().pixmap(source_, pixels);
         if (!p.isNull()) return p;
@@ -97,12 +99,23 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         return;
     }
     const QTransform device = painter->deviceTransform();
+    // Scaled by an animation (a press, a growing flower), the copy stays the one for its own
+    // size, so that no frame waits for a new one.
+    const double own = std::sqrt(std::abs(sceneTransform().determinant()));
+    if (std::abs(own - 1) > 1e-3) {
+        const double scale = std::sqrt(std::abs(device.determinant())) / std::max(own, 1e-6);
+        const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}));
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
+        return;
+    }
     if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
         // Upright: a copy at the size it covers on the device, put down at whole pixels, with
         // nothing to filter.
         const QRectF target = device.mapRect(rect_);
         const int left = qRound(target.left()), top = qRound(target.top());
-        const QSize pixels(qRound(target.right()) - left, qRound(target.bottom()) - top);
+        // Its size, not where its edges fall: a picture moving by fractions keeps its copy.
+        const QSize pixels = target.size().toSize();
         if (pixels.isEmpty()) return;
         const QPixmap picture = devicePixmap(pixels);
         painter->save();
