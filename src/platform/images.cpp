@@ -19,10 +19,14 @@ QImage decode(const QString& path, QSize pixels) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) return image;
+    // Scaled in full colour: a picture with a palette would keep its few colours and come out
+    // speckled.
+    const bool alpha = image.hasAlphaChannel();
+    image =
+        image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!alpha) return image;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -141,6 +145,17 @@ void ImageStore::setPrefetch(QList<QPair<QString, QSizeF>> pictures) {
 
 void ImageStore::setDisplayScale(double scale) {
     if (scale <= 0 || std::abs(scale - scale_) < 1e-6) return;
+    // The copies made ahead for the old scale go: the screens built from now on draw the new
+    // ones, and those on show ask for them as they are painted.
+    for (const auto& [path, size] : prefetch_) {
+        auto it = index_.find(Key{path, (size * scale_).toSize().expandedTo({1, 1})});
+        if (it == index_.end()) continue;
+        const auto entry = *it;
+        used_ -= bytesOf(entry->pixmap);
+        paths_.remove(entry->pixmap.cacheKey());
+        index_.erase(it);
+        lru_.erase(entry);
+    }
     scale_ = scale;
     // What was queued for the old scale is not needed any more.
     for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
@@ -154,7 +169,7 @@ void ImageStore::setDisplayScale(double scale) {
         const QSize pixels = (size * scale_).toSize();
         ahead += qint64(pixels.width()) * pixels.height() * 4;
     }
-    budget_ = std::max(budget_, ahead + std::max(ahead, 16ll << 20));
+    budget_ = ahead + std::max(ahead, 16ll << 20);
     prefetchAll();
 }
 

@@ -32,7 +32,8 @@ public:
     QString pathOf(const QPixmap& pixmap) const;
 
     // Device pixels per design unit of the window (letterbox scale times pixel ratio). A
-    // change decodes the pictures to prefetch again, at the new scale.
+    // change decodes the pictures to prefetch again, at the new scale, lets the old copies go
+    // and sizes the budget for the new ones.
     void setDisplayScale(double scale);
     double displayScale() const { return scale_; }
     // Pictures to decode ahead, on a worker, each at a size in design units (at the display
