@@ -7,6 +7,7 @@
 #include "platform/qt_services.h"
 #include "platform/stage.h"
 #include "platform/stage_driver.h"
+#include "platform/widgets.h"
 #include "widgets/date_picker_wheel.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
@@ -169,6 +170,7 @@ platform::Node* widgetPreview(ShotDriver& d, const QString& which) {
             "codziennej życzliwości, którą okazujecie sobie nawzajem.");
         options.maxWidth = 504;
         options.fontSize = 26;
+        options.polish = true;
         auto* paragraph = widgets::justifyFull(options, root);
         paragraph->setPos(20, 30);
         double y = 30 + paragraph->contentHeight() + 40;
@@ -223,6 +225,54 @@ void daisy(ShotDriver& d, const char* language, int petals, int plucks) {
         d.advance(90);
         d.tapAt(petal->mapToScene(QPointF(0, petal->boundingRect().top() * 0.95)));
     }
+}
+
+// The numerology test up to one of its three steps: 0 the user's date, 1 the partner's, 2 the
+// result. The user's year and the partner's month are turned on the wheel to the given rows
+// (-1 leaves today's).
+void numerology(ShotDriver& d, const char* language, int step, int userYearRow = 0,
+                int partnerMonthRow = -1) {
+    const bool en = QString::fromLatin1(language) == QStringLiteral("English");
+    choose(d, language);
+    d.tap(en ? QStringLiteral("Numerology Compatibility")
+             : QStringLiteral("Numerologia Partnerska"));
+    d.settle();
+    auto turn = [&d](int column, int row) {
+        auto* picker = qobject_cast<widgets::DatePicker*>(d.find(QStringLiteral("date")));
+        if (picker && row >= 0) picker->wheel()->setRow(column, row);
+        d.advance(100);
+    };
+    const QString confirm = en ? QStringLiteral("Accept") : QStringLiteral("Potwierdź");
+    if (step == 0) return;
+    turn(2, userYearRow);
+    d.tap(confirm);
+    d.settle();
+    if (step == 1) return;
+    turn(0, partnerMonthRow);
+    d.tap(confirm);
+    d.settle();
+}
+// A sign test from its menu button; the wheel turned to the rows given (from 0), and confirmed
+// when asked.
+void signs(ShotDriver& d, const char* language, const char* test, int first, int second,
+           bool confirm) {
+    const bool en = QString::fromLatin1(language) == QStringLiteral("English");
+    choose(d, language);
+    d.tap(QString::fromUtf8(test));
+    d.settle();
+    if (auto* wheel = dynamic_cast<platform::PickerWheel*>(d.find(QStringLiteral("wheel")))) {
+        wheel->setRow(0, first);
+        wheel->setRow(1, second);
+    }
+    if (!confirm) return;
+    d.tap(en ? QStringLiteral("Accept") : QStringLiteral("Potwierdź"));
+    d.settle();
+}
+// A result's scroll area at its end: the score line and the bar in view.
+void scrollToEnd(ShotDriver& d) {
+    if (auto* area = dynamic_cast<platform::ScrollView*>(d.find(QStringLiteral("result-area"))))
+        area->setOffset(area->minOffset());
+    d.advance(50);
 }
 
 }  // namespace
@@ -342,6 +392,39 @@ int main(int argc, char** argv) {
              choose(d, "Polski");
              d.tap(QStringLiteral("settings"));
              d.advance(420);
+         }},
+        {"numerology_entry_pl", [](ShotDriver& d) { numerology(d, "Polski", 0); }},
+        {"numerology_entry_en", [](ShotDriver& d) { numerology(d, "English", 0); }},
+        {"numerology_partner_pl", [](ShotDriver& d) { numerology(d, "Polski", 1, 38); }},
+        {"numerology_partner_en", [](ShotDriver& d) { numerology(d, "English", 1, 38); }},
+        // 23 December 1988 and 23 July 2026: the numbers 7 and 4.
+        {"numerology_result_pl", [](ShotDriver& d) { numerology(d, "Polski", 2, 38, 6); }},
+        {"numerology_result_en", [](ShotDriver& d) { numerology(d, "English", 2, 38, 6); }},
+        {"zodiac_select_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, false); }},
+        {"zodiac_select_en",
+         [](ShotDriver& d) { signs(d, "English", "Zodiac Compatibility", 4, 8, false); }},
+        {"zodiac_result_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, true); }},
+        {"zodiac_result_en",
+         [](ShotDriver& d) { signs(d, "English", "Zodiac Compatibility", 4, 8, true); }},
+        {"zodiac_result_end_pl",
+         [](ShotDriver& d) {
+             signs(d, "Polski", "Zgodność Znaków Zodiaku", 6, 2, true);
+             scrollToEnd(d);
+         }},
+        {"chinese_select_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Chińskiego Zodiaku", 5, 11, false); }},
+        {"chinese_select_en",
+         [](ShotDriver& d) { signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, false); }},
+        {"chinese_result_pl",
+         [](ShotDriver& d) { signs(d, "Polski", "Zgodność Chińskiego Zodiaku", 5, 11, true); }},
+        {"chinese_result_en",
+         [](ShotDriver& d) { signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true); }},
+        {"chinese_result_end_en",
+         [](ShotDriver& d) {
+             signs(d, "English", "Chinese Zodiac Compatibility", 3, 9, true);
+             scrollToEnd(d);
          }},
     };
     for (const char* which : {"text", "wheels"}) {

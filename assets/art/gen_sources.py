@@ -1275,6 +1275,723 @@ def backgrounds():
         fn()
 
 
+# ---------------------------------------------------------------- result medallions
+# The pictures of the numerology, zodiac and Chinese zodiac results share one round glossy
+# medallion, 200 x 200: a soft pink halo, a bevelled gold bezel, a domed face (rose for the
+# numbers, violet night for the signs, crimson for the animals), a ring of small pips, and in
+# the middle an emblem in cream with a fine gold edge. Emblems are drawn in a 100 x 100 box
+# (y down) and placed in the middle of the face.
+MEDAL_W = 200.0
+MC = 100.0            # centre of the medallion
+BEZEL_R, FACE_R = 87.0, 78.0
+
+
+def pts_d(pts, closed=False):
+    """Smooth path data through the points (Catmull-Rom); closed or open."""
+    n = len(pts)
+    if not closed:
+        return "M" + smooth_curve(pts)
+    d = "M%s,%s" % (f(pts[0][0]), f(pts[0][1]))
+    for i in range(n):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += " C%s,%s %s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
+    return d + " Z"
+
+
+def spine(pts, per=12):
+    """Dense points along a Catmull-Rom spline through pts (the ends included)."""
+    out = []
+    for i in range(len(pts) - 1):
+        p0 = pts[i - 1] if i > 0 else pts[i]
+        p1, p2 = pts[i], pts[i + 1]
+        p3 = pts[i + 2] if i + 2 < len(pts) else p2
+        for k in range(per):
+            t = k / per
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1)))
+    out.append(tuple(pts[-1]))
+    return out
+
+
+def taper(pts, widths, per=10):
+    """Closed outline of a stroke along the spline through pts whose width runs through
+    `widths` (spread evenly from start to end), with round ends."""
+    line = spine(pts, per)
+    n = len(line)
+
+    def width(t):
+        x = t * (len(widths) - 1)
+        i = min(int(x), len(widths) - 2)
+        return widths[i] + (widths[i + 1] - widths[i]) * (x - i)
+
+    left, right, normals = [], [], []
+    for i, (x, y) in enumerate(line):
+        a, b = line[max(i - 1, 0)], line[min(i + 1, n - 1)]
+        tx, ty = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(tx, ty) or 1.0
+        nx, ny = -ty / ln, tx / ln
+        w = width(i / (n - 1)) / 2
+        normals.append((nx, ny))
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+
+    def cap(c, nrm, r, start):
+        if r < 0.05:
+            return []
+        phi = math.atan2(nrm[1], nrm[0]) + (math.pi if start else 0.0)
+        return [(c[0] + r * math.cos(phi - math.pi * k / 6), c[1] + r * math.sin(phi - math.pi * k / 6))
+                for k in range(1, 6)]
+
+    outline = (left + cap(line[-1], normals[-1], width(1.0) / 2, False) + right[::-1]
+               + cap(line[0], normals[0], width(0.0) / 2, True))
+    return pts_d(outline, closed=True)
+
+
+def ell(cx, cy, rx, ry, rot=0.0):
+    return ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s %s)"/>'
+            % (f(cx), f(cy), f(rx), f(ry), f(rot), f(cx), f(cy)))
+
+
+def circ(cx, cy, r):
+    return '<circle cx="%s" cy="%s" r="%s"/>' % (f(cx), f(cy), f(r))
+
+
+def pth(d):
+    return '<path d="%s"/>' % d
+
+
+def paint(elem, attrs):
+    """The element with the paint attributes added."""
+    return elem[:-2] + " " + attrs + "/>"
+
+
+class Emblem:
+    """An emblem in the 100 x 100 box: ink (filled shapes and stroked lines, all one colour
+    in the end), gold inlays laid on the cream, holes (through the cream and its gold edge,
+    so the face shows) and gold shapes and lines drawn on top, also past the cream."""
+
+    def __init__(self, dx=0.0, dy=0.0):
+        self.ink, self.gold, self.holes, self.over = [], [], [], []
+        self.dx, self.dy = dx, dy
+
+    def fill(self, elem):
+        self.ink.append(("fill", elem, 0.0))
+        return self
+
+    def line(self, d, w):
+        self.ink.append(("line", pth(d), w))
+        return self
+
+    def shape(self, d):
+        return self.fill(pth(d))
+
+    def stroke(self, pts, widths, per=10):
+        return self.shape(taper(pts, widths, per))
+
+    # inlay, hole and on_top take an element or bare path data; a width makes it a line
+    def inlay(self, elem, w=0.0):
+        self.gold.append(item(elem, w))
+        return self
+
+    def hole(self, elem, w=0.0):
+        self.holes.append(item(elem, w))
+        return self
+
+    def on_top(self, elem, w=0.0):
+        self.over.append(item(elem, w))
+        return self
+
+
+def item(elem, w):
+    if not elem.startswith("<"):
+        elem = pth(elem)
+    return ("line" if w else "fill", elem, w)
+
+
+def layer(items, colour, grow=0.0):
+    out = []
+    for kind, elem, w in items:
+        if kind == "fill":
+            if grow > 0:
+                out.append(paint(elem, 'fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"'
+                                 % (colour, colour, f(2 * grow))))
+            else:
+                out.append(paint(elem, 'fill="%s"' % colour))
+        else:
+            if w + 2 * grow > 0.01:
+                out.append(paint(elem, 'fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+                                 'stroke-linejoin="round"' % (colour, f(w + 2 * grow))))
+    return "".join(out)
+
+
+def emblem_svg(em, scale=1.1, edge=1.7, cream="url(#cream)", gold="url(#gold)"):
+    """Defs and body of the emblem placed in the middle of the medallion: a soft shadow, the
+    gold edge, the cream body, its gold inlays and holes."""
+    e = edge / scale
+    ox, oy = MC - (50 - em.dx) * scale, MC - (50 - em.dy) * scale
+    tr = 'transform="translate(%s %s) scale(%s)"' % (f(ox), f(oy), f(scale))
+    defs = """
+<mask id="mgold" maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><g %(tr)s>%(gi)s%(gh)s</g></mask>
+<mask id="mcream" maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><g %(tr)s>%(ci)s%(ch)s</g></mask>
+""" % {"tr": tr,
+       "gi": layer(em.ink, "#fff", e), "gh": layer(em.holes, "#000"),
+       "ci": layer(em.ink, "#fff"), "ch": layer(em.holes, "#000")}
+    body = """
+<g filter="url(#eshadow)"><rect x="0" y="0" width="200" height="200" fill="#24000f" fill-opacity="0.55" mask="url(#mgold)" transform="translate(0 2.2)"/></g>
+<rect x="0" y="0" width="200" height="200" fill="%(gold)s" mask="url(#mgold)"/>
+<rect x="0" y="0" width="200" height="200" fill="%(cream)s" mask="url(#mcream)"/>
+<g mask="url(#mcream)"><g %(tr)s>%(inlay)s</g></g>
+<g %(tr)s>%(over)s</g>
+""" % {"gold": gold, "cream": cream, "tr": tr,
+       "inlay": layer(em.gold, "url(#goldd)"), "over": layer(em.over, "url(#goldd)")}
+    return defs, body
+
+
+# Faces of the three families: (light, middle, deep, darkest) of the domed face.
+FACES = {
+    "number": ("#ff8fb0", "#e63b6f", "#b0164a", "#5e0628"),
+    "zodiac": ("#b47ad8", "#7a3aa6", "#4a1a74", "#1e0636"),
+    "animal": ("#f0607e", "#bd1d46", "#85092e", "#3e0214"),
+}
+
+MEDAL_DEFS = """
+<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0.78" stop-color="#ff9cc0" stop-opacity="0.55"/>
+  <stop offset="1" stop-color="#ff9cc0" stop-opacity="0"/>
+</radialGradient>
+<linearGradient id="bezel" x1="0.2" y1="0" x2="0.8" y2="1">
+  <stop offset="0" stop-color="#fff4d2"/><stop offset="0.3" stop-color="#f5cd7c"/>
+  <stop offset="0.55" stop-color="#d39240"/><stop offset="0.8" stop-color="#f2cc80"/>
+  <stop offset="1" stop-color="#a8682a"/>
+</linearGradient>
+<linearGradient id="bezel2" x1="0.8" y1="1" x2="0.2" y2="0">
+  <stop offset="0" stop-color="#fff1c8"/><stop offset="0.35" stop-color="#f0c270"/>
+  <stop offset="0.7" stop-color="#c8873a"/><stop offset="1" stop-color="#9a5c22"/>
+</linearGradient>
+<linearGradient id="gold" gradientUnits="userSpaceOnUse" x1="60" y1="40" x2="140" y2="160">
+  <stop offset="0" stop-color="#fff0c0"/><stop offset="0.35" stop-color="#f7cf80"/>
+  <stop offset="0.65" stop-color="#dc9c48"/><stop offset="0.85" stop-color="#f6d48e"/>
+  <stop offset="1" stop-color="#c58638"/>
+</linearGradient>
+<linearGradient id="goldd" gradientUnits="userSpaceOnUse" x1="60" y1="40" x2="140" y2="160">
+  <stop offset="0" stop-color="#f8d387"/><stop offset="0.4" stop-color="#e6a94e"/>
+  <stop offset="0.75" stop-color="#c98330"/><stop offset="1" stop-color="#e8b461"/>
+</linearGradient>
+<linearGradient id="cream" gradientUnits="userSpaceOnUse" x1="0" y1="45" x2="0" y2="155">
+  <stop offset="0" stop-color="#ffffff"/><stop offset="0.55" stop-color="#fff4f6"/>
+  <stop offset="1" stop-color="#ffd6e3"/>
+</linearGradient>
+<linearGradient id="mgloss" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>
+  <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+</linearGradient>
+<radialGradient id="facelight" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0" stop-color="#ffffff" stop-opacity="0.16"/>
+  <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+</radialGradient>
+<clipPath id="faceclip"><circle cx="100" cy="100" r="78"/></clipPath>
+<filter id="mshadow" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
+<filter id="mhalo" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="2.5"/></filter>
+<filter id="eshadow" filterUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><feGaussianBlur stdDeviation="1.6"/></filter>
+<filter id="fsoft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="4"/></filter>
+<filter id="fsoft2" filterUnits="userSpaceOnUse" x="0" y="0" width="200" height="200"><feGaussianBlur stdDeviation="0.8"/></filter>
+"""
+
+
+def medallion(name, family, em, pips, lit, scale=1.1, pattern=""):
+    """Writes src/NAME: the family's medallion with emblem `em`. The ring holds `pips` small
+    dots (the first at the top, then clockwise); those whose index is in `lit` are gold hearts."""
+    c1, c2, c3, c4 = FACES[family]
+    defs = MEDAL_DEFS + """
+<radialGradient id="face" gradientUnits="userSpaceOnUse" cx="84" cy="70" r="104">
+  <stop offset="0" stop-color="%s"/><stop offset="0.35" stop-color="%s"/>
+  <stop offset="0.75" stop-color="%s"/><stop offset="1" stop-color="%s"/>
+</radialGradient>
+""" % (c1, c2, c3, c4)
+    edefs, ebody = emblem_svg(em, scale)
+    ring = []
+    for i in range(pips):
+        a = math.radians(-90 + 360.0 * i / pips)
+        x, y = MC + 70.5 * math.cos(a), MC + 70.5 * math.sin(a)
+        if i in lit:
+            ring.append('<path d="%s" fill="url(#gold)"/>' % heart_c(x, y + 0.3, 6.4))
+        else:
+            ring.append('<circle cx="%s" cy="%s" r="1.5" fill="#ffe6ee" fill-opacity="0.55"/>' % (f(x), f(y)))
+    body = """
+<circle cx="100" cy="100" r="95" fill="url(#halo)" filter="url(#mhalo)"/>
+<circle cx="100" cy="104" r="87" fill="#2a0012" fill-opacity="0.55" filter="url(#mshadow)"/>
+<circle cx="100" cy="100" r="87" fill="url(#bezel)"/>
+<circle cx="100" cy="100" r="83" fill="url(#bezel2)"/>
+<circle cx="100" cy="100" r="79.2" fill="#5a2a08" fill-opacity="0.7"/>
+<circle cx="100" cy="100" r="78" fill="url(#face)"/>
+<g clip-path="url(#faceclip)">
+  %(pattern)s
+  <circle cx="100" cy="100" r="60" fill="url(#facelight)"/>
+  <circle cx="100" cy="100" r="80" fill="none" stroke="%(c4)s" stroke-opacity="0.8" stroke-width="12" filter="url(#fsoft)"/>
+</g>
+<circle cx="100" cy="100" r="64" fill="none" stroke="url(#gold)" stroke-opacity="0.45" stroke-width="0.8"/>
+<g>%(ring)s</g>
+%(ebody)s
+<g clip-path="url(#faceclip)">
+  <path d="M30,84 C32,46 62,27 100,27 C138,27 168,46 170,84 C152,66 128,58 100,58 C72,58 48,66 30,84 Z" fill="url(#mgloss)" filter="url(#fsoft2)"/>
+  <path d="M44,150 C62,172 138,172 156,150 C136,164 64,164 44,150 Z" fill="%(c1)s" fill-opacity="0.55" filter="url(#fsoft2)"/>
+</g>
+<circle cx="100" cy="100" r="86.4" fill="none" stroke="#fff6dc" stroke-opacity="0.7" stroke-width="0.8"/>
+<path d="%(spark)s" fill="#ffffff"/>
+<circle cx="48" cy="34" r="3.2" fill="#ffffff" fill-opacity="0.5" filter="url(#fsoft2)"/>
+""" % {"pattern": pattern, "c4": c4, "ring": "".join(ring), "ebody": ebody,
+       "spark": sparkle_path(48, 34, 7.5, 0.14), "c1": c1}
+    write(name, svg(MEDAL_W, MEDAL_W, 3, body, defs + edefs))
+
+
+# ---------------------------------------------------------------- numerology numbers
+# Monoline digits in the emblem box: 100 high, about 60 wide (y down), stroked with round
+# ends like the badge's letters.
+DIGITS = {
+    1: ["M16,24 L37,4 L37,96"],
+    2: ["M7,28 C7,13 18,4 32,4 C46,4 56,13 56,27 C56,41 46,51 33,63 L7,96 L58,96"],
+    3: ["M8,16 C13,8 21,4 31,4 C45,4 54,12 54,25 C54,38 44,47 29,47 C46,47 57,57 57,72 "
+        "C57,87 46,96 31,96 C20,96 10,91 5,82"],
+    4: ["M45,96 L45,4 L4,68 L60,68"],
+    5: ["M53,4 L15,4 L11,45 C17,40 24,38 32,38 C47,38 57,50 57,67 C57,85 46,96 31,96 "
+        "C19,96 10,91 5,83"],
+    6: ["M49,5 C28,10 8,30 6,68", "M6,69 C6,53 17,43 32,43 C47,43 58,53 58,69 C58,85 47,96 32,96 "
+        "C17,96 6,85 6,69 Z"],
+    7: ["M4,4 L58,4 C44,28 32,58 26,96"],
+    8: ["M31,47 C19,47 10,39 10,26 C10,13 19,4 31,4 C43,4 52,13 52,26 C52,39 43,47 31,47 Z",
+        "M31,47 C46,47 57,57 57,71 C57,86 46,96 31,96 C16,96 5,86 5,71 C5,57 16,47 31,47 Z"],
+    9: ["M55,31 C53,70 34,90 11,95", "M55,31 C55,47 44,57 29,57 C14,57 4,47 4,31 C4,15 14,4 29,4 "
+        "C44,4 55,15 55,31 Z"],
+}
+DIGIT_W = {1: 45, 2: 62, 3: 62, 4: 64, 5: 62, 6: 64, 7: 62, 8: 62, 9: 59}
+
+
+def numbers():
+    rays = []
+    for i in range(24):
+        a0 = math.radians(360.0 * i / 24)
+        a1 = a0 + math.radians(360.0 / 48)
+        rays.append("M100,100 L%s,%s L%s,%s Z" % (f(100 + 90 * math.cos(a0)), f(100 + 90 * math.sin(a0)),
+                                                f(100 + 90 * math.cos(a1)), f(100 + 90 * math.sin(a1))))
+    sunburst = '<path d="%s" fill="#ffd0df" fill-opacity="0.07"/>' % " ".join(rays)
+    for n in range(1, 10):
+        em = Emblem(50 - DIGIT_W[n] / 2.0, 0)
+        for d in DIGITS[n]:
+            em.line(d, 13.0)
+        # the first n pips of the ring are gold hearts
+        medallion("%d.svg" % n, "number", em, 9, set(range(n)), 0.93, sunburst)
+
+
+# ---------------------------------------------------------------- zodiac signs
+# The twelve glyphs as monoline strokes in the emblem box (y down), Aries to Pisces.
+ZODIAC_GLYPHS = {
+    # ram's horns: a stem that parts into two curls turning outwards and down
+    "baran1": ["M50,92 L50,42 C50,22 42,10 29,10 C17,10 9,19 9,30 C9,40 16,47 25,46",
+               "M50,42 C50,22 58,10 71,10 C83,10 91,19 91,30 C91,40 84,47 75,46"],
+    # bull: a round head with a crescent of horns on top
+    "byk1": ["M50,88 C36,88 26,78 26,64 C26,50 36,40 50,40 C64,40 74,50 74,64 C74,78 64,88 50,88 Z",
+             "M12,12 C18,30 32,40 50,40 C68,40 82,30 88,12"],
+    # twins: two pillars between a curved lintel and base
+    "bliznieta1": ["M12,12 C36,22 64,22 88,12", "M12,88 C36,78 64,78 88,88",
+                   "M36,19 L36,81", "M64,19 L64,81"],
+    # crab: two small circles with claws curving round each other
+    "rak1": ["M28,46 C19,46 13,40 13,33 C13,26 19,20 26,20 C33,20 39,26 39,33 C39,40 33,46 28,46 Z",
+             "M26,20 C44,12 72,14 88,34",
+             "M74,80 C81,80 87,74 87,67 C87,60 81,54 74,54 C67,54 61,60 61,67 C61,74 67,80 74,80 Z",
+             "M74,80 C56,88 28,86 12,66"],
+    # lion: a loop for the head running into the mane and a curled tail
+    "lew1": ["M28,84 C18,84 11,77 11,68 C11,59 18,52 28,52 C37,52 44,59 44,68 C44,77 37,84 28,84 Z",
+             "M42,58 C34,44 31,32 37,22 C43,12 55,8 66,10 C78,13 84,24 80,37 C76,50 64,60 62,74 "
+             "C60,86 68,93 77,92 C84,91 89,86 90,80"],
+    # maiden: an m whose last leg makes a loop
+    "panna1": ["M7,24 C13,21 18,24 18,31 L18,84",
+               "M18,36 C18,26 24,20 30,20 C36,20 41,26 41,36 L41,84",
+               "M41,36 C41,26 47,20 53,20 C59,20 64,26 64,36 L64,84",
+               "M64,52 C70,40 84,36 89,46 C94,57 85,70 74,78 C66,84 58,89 50,94"],
+    # scales: a beam over a base line
+    "waga1": ["M8,82 L92,82",
+              "M8,64 L34,64 C25,58 21,50 21,42 C21,27 34,16 50,16 C66,16 79,27 79,42 C79,50 75,58 66,64 L92,64"],
+    # scorpion: an m whose last leg ends in a raised sting
+    "skorpion1": ["M6,24 C12,22 17,25 17,32 L17,82",
+                  "M17,38 C17,28 23,22 30,22 C37,22 43,28 43,38 L43,82",
+                  "M43,38 C43,28 49,22 56,22 C63,22 69,28 69,38 L69,68 C69,78 74,84 82,82 L92,74",
+                  "M79,72 L92,74 L91,87"],
+    # archer: an arrow with a crossbar on its shaft
+    "strzelec1": ["M12,88 L86,14", "M52,14 L86,14 L86,48", "M30,46 L54,70"],
+    # sea-goat: a v, then a loop and a fish tail
+    "koziorozec1": ["M6,22 C12,20 18,24 20,30 L34,78 L46,30 C50,18 62,16 66,28 C69,38 64,52 60,64 "
+                    "C56,78 60,88 72,88 C83,88 90,80 88,71 C86,62 77,58 69,63 C60,69 52,82 46,94"],
+    # water bearer: two waves
+    "wodnik1": ["M8,42 L25,28 L42,42 L59,28 L76,42 L93,28", "M8,70 L25,56 L42,70 L59,56 L76,70 L93,56"],
+    # fishes: two arcs back to back joined by a bar
+    "ryby1": ["M20,10 C42,30 42,70 20,90", "M80,10 C58,30 58,70 80,90", "M22,50 L78,50"],
+}
+ZODIAC_ORDER = ["baran1", "byk1", "bliznieta1", "rak1", "lew1", "panna1", "waga1", "skorpion1",
+                "strzelec1", "koziorozec1", "wodnik1", "ryby1"]
+
+
+def night_sky(rng):
+    """Tiny stars and two faint glows on the zodiac face."""
+    stars = []
+    for _ in range(46):
+        a, r = rng.uniform(0, 2 * math.pi), 78 * math.sqrt(rng.uniform(0.05, 1))
+        x, y = MC + r * math.cos(a), MC + r * math.sin(a)
+        stars.append('<circle cx="%s" cy="%s" r="%s" fill-opacity="%s"/>'
+                     % (f(x), f(y), f(rng.uniform(0.3, 0.9)), f(rng.uniform(0.3, 0.85))))
+    glints = []
+    for _ in range(5):
+        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(40, 74)
+        glints.append('<path d="%s" fill-opacity="0.7"/>'
+                      % sparkle_path(MC + r * math.cos(a), MC + r * math.sin(a), rng.uniform(2, 3.4), 0.12))
+    return ('<ellipse cx="70" cy="130" rx="60" ry="30" transform="rotate(-30 70 130)" fill="#d04a9a" fill-opacity="0.18" filter="url(#fsoft)"/>'
+            '<ellipse cx="140" cy="60" rx="50" ry="24" transform="rotate(-30 140 60)" fill="#8a6ae0" fill-opacity="0.2" filter="url(#fsoft)"/>'
+            '<g fill="#fff2fa">%s%s</g>' % ("".join(stars), "".join(glints)))
+
+
+def zodiac():
+    for i, name in enumerate(ZODIAC_ORDER):
+        em = Emblem()
+        for d in ZODIAC_GLYPHS[name]:
+            em.line(d, 9.0)
+        medallion(name + ".svg", "zodiac", em, 12, {i}, 1.08, night_sky(random.Random(600 + i)))
+
+
+# ---------------------------------------------------------------- Chinese zodiac animals
+# Each animal stands in profile, facing left, in the emblem box (y down), built from ovals
+# and tapered strokes that merge into one cream silhouette.
+def leg(em, x0, y0, x1, y1, w0, w1, foot=None):
+    em.stroke([(x0, y0), (x1, y1)], [w0, w1])
+    if foot:
+        em.fill(ell(x1 + foot[0], y1 + foot[1], foot[2], foot[3]))
+
+
+def rat():
+    em = Emblem(2, -6)
+    em.fill(ell(58, 62, 26, 16, -8))
+    em.fill(ell(72, 66, 14, 12))
+    em.fill(ell(36, 58, 15, 11, 14))
+    em.stroke([(14, 66), (22, 63), (30, 60)], [4, 10, 16])
+    em.fill(circ(41, 45, 10))
+    em.inlay(circ(41, 45.5, 5.5))
+    leg(em, 40, 68, 37, 80, 8, 5, (-3, 1, 5, 2.4))
+    leg(em, 74, 72, 70, 80, 10, 6, (-3, 1, 7, 2.6))
+    em.stroke([(82, 68), (92, 74), (99, 64), (96, 48), (86, 40)], [6, 4, 3, 2, 1])
+    em.hole(circ(27, 58, 2.4))
+    em.on_top(circ(13.5, 66.2, 2.2))
+    for d in ("M20,63 C14,59 8,57 2,57", "M20,66 C14,67 8,69 3,73", "M22,61 C18,55 13,52 8,50"):
+        em.on_top(pth(d), 1.0)
+    return em
+
+
+def ox():
+    em = Emblem(0, -4)
+    em.fill(ell(62, 52, 26, 15))
+    em.fill(ell(48, 47, 15, 15))
+    em.fill(ell(82, 50, 11, 13))
+    em.fill(ell(42, 58, 12, 11))
+    em.stroke([(42, 46), (26, 54)], [22, 16])
+    em.stroke([(24, 50), (16, 60), (12, 68)], [16, 13, 11])
+    em.fill(ell(12, 69, 7.5, 6.5))
+    em.stroke([(20, 47), (11, 42), (8, 33), (12, 25)], [6.5, 4.8, 3.2, 1])
+    em.stroke([(24, 45), (31, 38), (32, 30), (28, 23)], [5.5, 4.2, 3, 1])
+    em.stroke([(25, 51), (35, 54)], [5.5, 2])
+    for x0, x1, w0, w1 in ((38, 36, 11, 8), (48, 48, 10, 7.5), (76, 74, 12, 8), (86, 88, 10, 7)):
+        leg(em, x0, 60, x1, 86, w0, w1)
+        h = w1 / 2 + 0.3
+        em.on_top("M%s,84.5 L%s,84.5 L%s,89 Q%s,91 %s,91 L%s,91 Q%s,91 %s,89 Z" % (
+            f(x1 - h), f(x1 + h), f(x1 + h), f(x1 + h), f(x1 + h - 2), f(x1 - h + 2), f(x1 - h), f(x1 - h)))
+    em.stroke([(92, 44), (97, 54), (97, 68)], [3.4, 2.2, 1.6])
+    em.fill(ell(97, 72, 3.2, 5.5))
+    em.inlay(ell(97, 73, 2, 3.6))
+    em.hole(ell(19, 55, 2.2, 2))
+    em.hole(ell(8, 68, 1.6, 1.3))
+    em.on_top(circ(8, 73.5, 3.2), 1.3)
+    return em
+
+
+def tiger():
+    em = Emblem(0, -2)
+    em.fill(ell(56, 54, 30, 14.5))
+    em.fill(ell(34, 54, 13, 15))
+    em.fill(ell(19, 43, 14, 13))
+    em.fill(ell(16, 50, 12, 8.5))
+    em.fill(ell(8, 50, 7.5, 6.5))
+    em.stroke([(13, 35), (11, 28.5)], [8, 4.5])
+    em.stroke([(24, 33), (26, 27)], [8, 4.5])
+    em.inlay(ell(25, 30.5, 1.6, 2.4, 15))
+    for x0, x1, w0, w1 in ((30, 28, 12, 9), (41, 43, 11, 8.5), (72, 70, 13, 9), (81, 85, 11, 8.5)):
+        leg(em, x0, 62, x1, 85, w0, w1, (-2, 0.5, w1 * 0.72, 3.3))
+    tail = [(84, 50), (94, 50), (100, 40), (98, 28), (92, 24)]
+    em.stroke(tail, [6.5, 6, 5.5, 5, 4.5])
+    for k, x in enumerate(range(44, 82, 7)):
+        ln = 13 if k % 2 == 0 else 10
+        em.hole(taper([(x - 1, 39.5), (x + 2.5, 39.5 + ln / 2), (x + 0.5, 39.5 + ln)], [5, 3, 0.3]))
+        em.hole(taper([(x + 3, 69), (x + 5, 63)], [4, 0.3]))
+    line = spine(tail, 10)
+    for i in range(6, len(line) - 2, 7):
+        (x0, y0), (x1, y1) = line[i - 1], line[i + 1]
+        ln = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / ln * 4.5, (x1 - x0) / ln * 4.5
+        x, y = line[i]
+        em.hole(pth("M%s,%s L%s,%s" % (f(x + nx), f(y + ny), f(x - nx * 0.15), f(y - ny * 0.15))), 2.4)
+    for x0, y0, x1, y1 in ((65, 67, 72, 69), (66, 73, 71, 75), (23, 67, 29, 69), (23, 73, 28, 75)):
+        em.hole(taper([(x0, y0), (x1, y1)], [2.6, 0.3]))
+    for x in (16, 21):
+        em.hole(taper([(x, 31), (x + 0.5, 37.5)], [2.6, 0.3]))
+    em.hole(taper([(29, 46), (22, 49)], [2.6, 0.3]))
+    em.hole(taper([(28, 52), (21, 53)], [2.4, 0.3]))
+    em.hole(ell(12, 41.5, 2.4, 1.8, -10))
+    em.on_top("M0.5,46.5 L5,46.5 L3,49.5 Z")
+    return em
+
+
+def hare():
+    em = Emblem(2, -2)
+    em.fill(ell(62, 66, 24, 21))
+    em.fill(ell(44, 60, 17, 20, 20))
+    em.fill(ell(30, 42, 15, 12, -10))
+    em.stroke([(30, 34), (33, 18), (37, 4)], [9, 10, 5])
+    em.stroke([(36, 34), (44, 18), (54, 5)], [10, 11, 6])
+    em.inlay(taper([(38, 30), (45, 18), (52, 9)], [3, 4, 1]))
+    leg(em, 40, 68, 36, 81, 8, 6, (-2, 0, 6, 3.5))
+    em.fill(ell(62, 86, 16, 4.5))
+    em.fill(circ(86, 60, 7))
+    em.hole(ell(25, 40, 2.4, 2.2))
+    em.hole(ell(16, 45, 1.4, 1.2))
+    return em
+
+
+def dragon():
+    em = Emblem(2, 0)
+    body = [(34, 34), (52, 28), (70, 36), (72, 54), (54, 62), (36, 66), (30, 80), (44, 90), (66, 86),
+            (82, 74), (94, 60)]
+    widths = [13, 15, 15, 14, 14, 13, 12, 10, 8, 5, 1.5]
+    em.stroke(body, widths, 12)
+    # spines along the back
+    line = spine(body, 12)
+    for i in range(6, len(line) - 10, 9):
+        (x0, y0), (x1, y1) = line[i - 1], line[i + 1]
+        tx, ty = x1 - x0, y1 - y0
+        ln = math.hypot(tx, ty)
+        nx, ny = ty / ln, -tx / ln
+        t = i / (len(line) - 1)
+        w = widths[0] + (widths[-1] - widths[0]) * t
+        h = 9.5 * (1 - t * 0.5)
+        bx, by = line[i][0] + nx * w * 0.3, line[i][1] + ny * w * 0.3
+        ux, uy = tx / ln, ty / ln
+        em.shape("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+            f(bx - ux * 4), f(by - uy * 4), f(bx + nx * h * 0.5 - ux * 1.5), f(by + ny * h * 0.5 - uy * 1.5),
+            f(bx + nx * h - ux * 3.5), f(by + ny * h - uy * 3.5),
+            f(bx + nx * h * 0.3 + ux * 2), f(by + ny * h * 0.3 + uy * 2), f(bx + ux * 4), f(by + uy * 4)))
+    em.fill(ell(28, 28, 12, 9, -10))
+    em.stroke([(26, 28), (14, 28), (5, 26)], [13, 10, 8])
+    em.stroke([(24, 35), (14, 39), (7, 41)], [6, 4, 3])
+    em.stroke([(30, 21), (38, 13), (46, 8)], [4, 3, 1.5])
+    em.stroke([(25, 20), (29, 10), (35, 4)], [4, 3, 1.5])
+    em.stroke([(34, 27), (44, 24), (50, 17)], [6, 4, 0.5])
+    em.stroke([(34, 31), (44, 32), (50, 27)], [5, 3, 0.5])
+    for x, y, a in ((58, 38, 1), (50, 66, -1), (70, 84, 1)):
+        em.stroke([(x, y), (x - 7 * a, y + 8), (x - 13 * a, y + 11)], [7, 5, 4])
+        for k in range(3):
+            em.stroke([(x - 13 * a, y + 11), (x - 18 * a + k * 2.5 * a, y + 15 + k * 1.5)], [2.6, 0.6])
+    # the flame-like tuft at the end of the tail
+    for p, w in (([(88, 66), (96, 58), (103, 53)], [5, 4, 0.5]),
+                 ([(89, 66), (98, 66), (104, 62)], [4.5, 3.5, 0.5]),
+                 ([(88, 66), (95, 72), (100, 74)], [4, 3, 0.5])):
+        em.stroke(p, w)
+    em.hole(ell(23, 24, 2.2, 1.8))
+    em.hole(ell(7, 24, 1.2, 1))
+    for d in ("M6,29 C0,34 -2,42 3,48", "M8,30 C4,38 6,46 12,50"):
+        em.on_top(pth(d), 1.1)
+    line_p = spine(body, 12)
+    for i in range(14, len(line_p) - 14, 7):
+        x, y = line_p[i]
+        em.inlay(circ(x, y, 1.2))
+    return em
+
+
+def snake():
+    em = Emblem(4, 0)
+    body = [(34, 24), (54, 22), (64, 34), (50, 46), (34, 56), (32, 70), (48, 80), (66, 78), (80, 72),
+            (90, 74), (95, 82)]
+    em.stroke(body, [11, 13, 14, 14, 14, 13, 12, 10, 7, 4, 1.2], 12)
+    em.fill(ell(27, 24, 12, 8, -6))
+    line = spine(body, 12)
+    for i in range(8, len(line) - 20, 8):
+        (x0, y0), (x1, y1) = line[i - 1], line[i + 1]
+        a = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        x, y = line[i]
+        em.inlay('<path d="M%s,%s L%s,%s L%s,%s L%s,%s Z" transform="rotate(%s %s %s)"/>'
+                 % (f(x - 3), f(y), f(x), f(y - 2.6), f(x + 3), f(y), f(x), f(y + 2.6), f(a), f(x), f(y)))
+    em.hole(ell(24, 21, 2.2, 1.8))
+    em.on_top(pth("M16,26 L9,27 M9,27 L4,23 M9,27 L4,31"), 1.3)
+    return em
+
+
+def horse():
+    em = Emblem(2, 0)
+    em.fill(ell(58, 50, 22, 13, -5))
+    em.fill(ell(40, 48, 11, 13))
+    em.fill(ell(76, 50, 12, 13))
+    em.stroke([(40, 44), (32, 30), (28, 20)], [20, 14, 11])
+    em.stroke([(28, 18), (18, 26), (11, 34)], [12, 9.5, 7.5])
+    em.fill(ell(24, 24, 6, 7))
+    em.shape("M25,15 C24,10 25,6 27,3 C30,6 31,10 30,15 Z")
+    em.shape("M29,15 C29,10 31,6 34,4 C35,8 35,12 33,16 Z")
+    # mane: locks falling from the crest of the neck, and a forelock
+    for p, w in (([(30, 14), (39, 18), (44, 26), (43, 33)], [6, 6, 4, 0.5]),
+                 ([(35, 22), (44, 28), (48, 36), (46, 42)], [6, 6, 4, 0.5]),
+                 ([(39, 30), (47, 36), (50, 44)], [5, 4, 0.5]),
+                 ([(27, 15), (22, 15), (19, 19)], [4, 3, 0.5])):
+        em.stroke(p, w)
+    for p in ([(33, 17), (40, 21), (44, 29)], [(38, 25), (45, 31), (48, 39)]):
+        em.inlay(taper(p, [2.2, 1.6, 0.3]))
+    em.stroke([(38, 56), (30, 62), (24, 58)], [7, 5, 4])
+    em.stroke([(24, 58), (22, 66)], [4, 4])
+    em.stroke([(44, 58), (44, 72), (42, 86)], [7, 5, 4.5])
+    em.stroke([(72, 58), (74, 70), (70, 86)], [9, 5, 4.5])
+    em.stroke([(80, 58), (84, 72), (82, 86)], [8, 5, 4.5])
+    for x, y in ((22, 66), (42, 86), (70, 86), (82, 86)):
+        em.on_top(ell(x, y + 0.6, 3.2, 2))
+    em.stroke([(86, 44), (96, 50), (98, 64), (94, 78)], [6, 7.5, 6, 1])
+    em.inlay(taper([(90, 48), (95, 56), (95, 68)], [1.8, 1.6, 0.3]))
+    em.hole(ell(25, 21, 1.9, 1.6))
+    em.hole(ell(12, 33, 1.1, 1.4, 30))
+    return em
+
+
+def goat():
+    em = Emblem(0, -2)
+    em.fill(ell(58, 54, 24, 14))
+    em.fill(ell(38, 52, 10, 13))
+    em.stroke([(38, 46), (30, 34)], [14, 10])
+    em.stroke([(30, 32), (20, 38), (14, 44)], [11, 8, 6])
+    em.stroke([(20, 44), (22, 52), (19, 58)], [5, 3, 0.5])
+    em.stroke([(30, 28), (38, 16), (50, 14), (56, 22)], [6, 5, 3.5, 1])
+    em.stroke([(32, 34), (40, 38)], [4, 1.5])
+    leg(em, 36, 62, 35, 86, 6, 4, (0, 0, 3, 2))
+    leg(em, 44, 62, 45, 86, 6, 4, (0, 0, 3, 2))
+    leg(em, 70, 62, 68, 86, 7, 4, (0, 0, 3, 2))
+    leg(em, 78, 60, 80, 86, 6, 4, (0, 0, 3, 2))
+    em.stroke([(81, 46), (88, 38)], [5, 1])
+    em.hole(ell(26, 33, 1.8, 1.5))
+    return em
+
+
+def monkey():
+    em = Emblem(2, 0)
+    em.stroke([(52, 44), (56, 58), (59, 72)], [17, 21, 19])
+    em.fill(ell(62, 76, 12, 9))
+    em.fill(circ(42, 32, 13.5))
+    em.fill(circ(55, 31, 5.5))
+    em.inlay(circ(55.5, 31, 3))
+    em.inlay('<path d="%s"/>' % heart_c(36.5, 34.5, 18))
+    em.stroke([(48, 48), (38, 56), (28, 54)], [7.5, 5.5, 5])
+    em.fill(circ(26, 53, 4))
+    em.stroke([(60, 70), (46, 63)], [14, 11])
+    em.stroke([(46, 63), (44, 80)], [9, 7])
+    em.fill(ell(40, 82, 7.5, 3.5))
+    em.stroke([(68, 80), (84, 84), (94, 72), (92, 58), (82, 54), (77, 61), (82, 66)],
+              [5.5, 5, 4.5, 4, 3.5, 3, 2.5])
+    em.hole(ell(32.5, 33, 1.8, 2.1))
+    em.hole(ell(39.5, 33, 1.8, 2.1))
+    em.hole("M31,39 C33,41.5 38,41.5 40,39 L40.5,40 C38,44 33,44 30.5,40 Z")
+    em.on_top('<path d="%s"/>' % heart_c(21, 47, 13, -10))
+    return em
+
+
+def rooster():
+    em = Emblem(2, 0)
+    em.fill(ell(52, 56, 20, 17, -15))
+    em.fill(circ(40, 52, 14))
+    em.stroke([(40, 44), (34, 30)], [16, 12])
+    em.fill(circ(32, 26, 9))
+    em.shape("M25,23 L16,27 L25,31 Z")
+    for d, w in (([(64, 48), (72, 30), (84, 20), (94, 26)], [8, 6, 4, 1]),
+                 ([(66, 52), (80, 38), (92, 38), (96, 48)], [7, 5, 3, 1]),
+                 ([(66, 56), (82, 50), (92, 56), (94, 66)], [6, 4, 3, 1])):
+        em.stroke(d, w)
+    em.line("M48,70 L46,86", 3)
+    em.line("M56,70 L58,86", 3)
+    em.line("M46,86 L40,88 M46,86 L50,88", 2)
+    em.line("M58,86 L52,88 M58,86 L63,88", 2)
+    em.on_top(circ(28, 16, 4))
+    em.on_top(circ(34, 14, 4.5))
+    em.on_top(circ(40, 17, 4))
+    em.on_top(ell(26, 35, 3, 5))
+    em.inlay(taper([(46, 52), (56, 56), (64, 64)], [5, 4, 0.5]))
+    em.hole(circ(31, 24, 1.8))
+    return em
+
+
+def dog():
+    em = Emblem(4, -2)
+    em.shape(pts_d([(44, 24), (54, 36), (64, 50), (74, 60), (78, 72), (76, 82), (68, 88), (50, 88),
+                    (38, 88), (35, 74), (34, 58), (33, 44), (34, 34)], closed=True))
+    em.fill(ell(37, 25, 11, 9.5))
+    em.stroke([(35, 28), (21, 31)], [10, 7])
+    em.inlay(taper([(41, 19), (47, 25), (47, 37)], [7, 8, 4]))
+    em.hole("M44,86 L44,66", 1.6)
+    em.hole("M50,89 C52,80 58,72 66,70", 1.6)
+    em.fill(ell(58, 87, 11, 3.5))
+    em.fill(ell(38, 87, 6, 3))
+    em.stroke([(75, 70), (85, 62), (89, 50), (87, 42)], [5, 4, 3, 2])
+    em.hole(ell(33, 23, 2, 1.8))
+    em.on_top(ell(19.5, 30, 3, 2.4))
+    em.inlay(taper([(34, 38), (41, 41), (48, 41)], [3.4, 3.4, 3.4]))
+    em.on_top('<path d="%s"/>' % heart_c(41, 46, 7))
+    return em
+
+
+def pig():
+    em = Emblem(2, -2)
+    em.fill(ell(56, 56, 28, 20))
+    em.fill(circ(28, 50, 15))
+    em.fill(ell(14, 54, 5, 7))
+    em.shape("M22,40 C22,34 24,29 27,26 C32,28 36,32 38,38 Z")
+    em.inlay("M25,38 C25,35 26,32 28,30 C31,32 33,34 34,37 Z")
+    leg(em, 36, 70, 36, 84, 9, 8)
+    leg(em, 46, 72, 47, 84, 9, 8)
+    leg(em, 70, 70, 70, 84, 9, 8)
+    leg(em, 78, 68, 80, 84, 9, 8)
+    for x in (36, 47, 70, 80):
+        em.on_top("M%s,84 L%s,84 L%s,88 L%s,88 Z" % (f(x - 4.3), f(x + 4.3), f(x + 4.3), f(x - 4.3)))
+    em.stroke([(84, 50), (92, 46), (94, 40), (88, 38), (88, 44)], [3, 2.5, 2, 2, 1.5])
+    em.inlay(ell(14, 54, 3.6, 5.6))
+    em.hole(ell(13, 52, 1, 1.5))
+    em.hole(ell(13, 57, 1, 1.5))
+    em.hole(circ(27, 47, 2))
+    return em
+
+
+ANIMALS = [("rat", rat), ("ox", ox), ("tiger", tiger), ("hare", hare), ("dragon", dragon),
+           ("snake", snake), ("horse", horse), ("goat", goat), ("monkey", monkey),
+           ("rooster", rooster), ("dog", dog), ("pig", pig)]
+
+
+def blossoms(rng):
+    """Faint five-petal plum blossoms near the rim of the animal face."""
+    out = []
+    for _ in range(9):
+        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(52, 76)
+        x, y, s = MC + r * math.cos(a), MC + r * math.sin(a), rng.uniform(4, 7)
+        rot = rng.uniform(0, 72)
+        petals = "".join(ell(x + s * 0.55 * math.cos(math.radians(rot + k * 72)),
+                             y + s * 0.55 * math.sin(math.radians(rot + k * 72)),
+                             s * 0.5, s * 0.38, rot + k * 72) for k in range(5))
+        out.append('<g fill="#ffc2d4" fill-opacity="0.16">%s</g>%s'
+                   % (petals, paint(circ(x, y, s * 0.2), 'fill="#ffd9a0" fill-opacity="0.3"')))
+    return "".join(out)
+
+
+def animals():
+    for i, (name, fn) in enumerate(ANIMALS):
+        medallion(name + ".svg", "animal", fn(), 12, {i}, 1.2, blossoms(random.Random(700 + i)))
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     gauge()
@@ -1287,6 +2004,9 @@ def main():
     hearts2()
     heartsw3()
     backgrounds()
+    numbers()
+    zodiac()
+    animals()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@
 # 2. rsvg-convert renders each SVG at its own pixel size (three times its design size).
 # 3. The opaque backgrounds are stored without alpha and recompressed; tlo8 (paper grain)
 #    is also reduced to a 256-colour palette, without dithering, to stay small.
+#    The result medallions (numbers, zodiac signs, Chinese zodiac animals) keep their alpha
+#    and are recompressed the same way.
 set -eu
 
 ART=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +22,8 @@ done
 python3 "$ART/gen_sources.py"
 
 PNGOPT="-strip -define png:exclude-chunks=date,time -define png:compression-level=9"
+MEDALS=" 1 2 3 4 5 6 7 8 9 baran1 byk1 bliznieta1 rak1 lew1 panna1 waga1 skorpion1 strzelec1 \
+koziorozec1 wodnik1 ryby1 rat ox tiger hare dragon snake horse goat monkey rooster dog pig "
 
 for svg in "$ART"/src/*.svg; do
     name=$(basename "$svg" .svg)
@@ -35,7 +39,16 @@ for svg in "$ART"/src/*.svg; do
             convert "$TMP/$name.png" -alpha off $PNGOPT -define png:compression-filter=5 "PNG24:$OUT/$name.png"
             ;;
         *)
-            rsvg-convert "$svg" -o "$OUT/$name.png"
+            case "$MEDALS" in
+                *" $name "*)
+                    rsvg-convert "$svg" -o "$TMP/$name.png"
+                    # shellcheck disable=SC2086
+                    convert "$TMP/$name.png" $PNGOPT "PNG32:$OUT/$name.png"
+                    ;;
+                *)
+                    rsvg-convert "$svg" -o "$OUT/$name.png"
+                    ;;
+            esac
             ;;
     esac
     echo "$name.png"

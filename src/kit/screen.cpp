@@ -134,10 +134,10 @@ void Screen::addCornerButtons(bool home, bool settings) {
 
 void Screen::onTap(platform::ImageButton* button, std::function<void()> action) {
     button->onTap = [this, button, action = std::move(action)] {
-        if (button->property("pressing").toBool()) return;
-        button->setProperty("pressing", true);
-        utils.click(this, button, [this, action](QGraphicsObject* pressed) {
-            pressed->setProperty("pressing", false);
+        if (button->pressing()) return;
+        button->setPressing(true);
+        utils.click(this, button, [this, button, action](QGraphicsObject*) {
+            button->setPressing(false);
             if (scenes().isCurrent(this)) action();
         });
     };

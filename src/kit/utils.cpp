@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
 
 JsonError::JsonError(const QString& name)
     : std::runtime_error(("json error " + name).toStdString()) {}
@@ -38,17 +37,18 @@ void Utils::click(const void* owner, QGraphicsObject* object, Action action) {
     const double rest =
         clock_.cancelTweens(object, platform::Prop::Scale).value_or(object->scale());
     object->setScale(0.9);
-    QPointer<QGraphicsObject> target(object);
-    clock_.tween(owner, object, {{platform::Prop::Scale, rest}}, kPressMs, platform::Easing::Linear,
-                 [target, action = std::move(action)] {
-                     if (target) action(target);
-                 });
+    press(owner, object, rest, kPressMs, std::move(action));
 }
 
 void Utils::click1(const void* owner, QGraphicsObject* object, Action action) {
-    QPointer<QGraphicsObject> target(object);
-    clock_.tween(owner, object, {{platform::Prop::Scale, object->scale()}}, 0,
-                 platform::Easing::Linear, [target, action = std::move(action)] {
-                     if (target) action(target);
-                 });
+    press(owner, object, object->scale(), 0, std::move(action));
+}
+
+void Utils::press(const void* owner, QGraphicsObject* object, double rest, double ms,
+                  Action action) {
+    // Dropped with the object: an action never sees a pressed object that is gone.
+    clock_.run(owner, object,
+               platform::sequence(
+                   platform::tweenTo(platform::Prop::Scale, rest, ms),
+                   platform::call([object, action = std::move(action)] { action(object); })));
 }

@@ -76,6 +76,7 @@ public:
     static constexpr qint64 kMaxDbFileBytes = 16 * 1024 * 1024;
 
 private:
+    void press(const void* owner, QGraphicsObject* object, double rest, double ms, Action action);
     platform::Clock& clock_;
     platform::Storage& storage_;
 };

@@ -45,12 +45,23 @@ Clock::Id Clock::tween(const void* owner, QGraphicsObject* item, std::vector<Pro
     return add(std::move(e));
 }
 
+void Clock::drop(std::map<Id, Entry>::iterator it) {
+    if (it->second.action) actions_.erase(it->second.action);
+    entries_.erase(it);
+}
+
 void Clock::cancel(Id id) {
+    if (auto it = actions_.find(id); it != actions_.end()) {
+        entries_.erase(it->second.step);
+        actions_.erase(it);
+        return;
+    }
     entries_.erase(id);
 }
 
 void Clock::cancelOwner(const void* owner) {
     std::erase_if(entries_, [owner](const auto& kv) { return kv.second.owner == owner; });
+    std::erase_if(actions_, [owner](const auto& kv) { return kv.second.owner == owner; });
 }
 
 std::optional<double> Clock::cancelTweens(const QGraphicsObject* item, Prop prop) {
@@ -67,7 +78,7 @@ std::optional<double> Clock::cancelTweens(const QGraphicsObject* item, Prop prop
 }
 
 bool Clock::isRunning(Id id) const {
-    return entries_.contains(id);
+    return entries_.contains(id) || actions_.contains(id);
 }
 
 bool Clock::hasTweens() const {
@@ -102,9 +113,11 @@ void Clock::advance(double ms) {
         if (next == entries_.end()) continue;
         Callback fn = next->second.fn;
         if (next->second.isTween) {
-            const bool alive = !next->second.item.isNull();
+            if (next->second.item.isNull()) {
+                drop(next);  // its object is gone: nothing to complete
+                continue;
+            }
             entries_.erase(next);
-            if (!alive) continue;  // its object is gone: nothing to complete
         } else if (next->second.interval > 0) {
             next->second.due += next->second.interval;
         } else {
@@ -124,7 +137,7 @@ void Clock::sampleTweens() {
             continue;
         }
         if (e.item.isNull()) {
-            it = entries_.erase(it);
+            drop(it++);
             continue;
         }
         const double t =

@@ -81,16 +81,6 @@ int PickerWheel::columnAt(QPointF local) const {
     return columnCount() - 1;
 }
 
-double PickerWheel::rubber(const ColumnState& c, double raw) const {
-    // Past an end the column follows the finger less and less, like a scroll view's band.
-    const double d = look_.height;
-    auto band = [d](double x) { return (1 - 1 / (x * 0.55 / d + 1)) * d; };
-    const double h = look_.rowHeight;
-    if (raw < 0) return -band(-raw * h) / h;
-    if (raw > maxPos(c)) return maxPos(c) + band((raw - maxPos(c)) * h) / h;
-    return raw;
-}
-
 double PickerWheel::rowAt(const ColumnState& c, double y) const {
     const double angle = std::asin(std::clamp(y / radius(), -1.0, 1.0));
     return c.pos + angle / rowAngle();
@@ -109,7 +99,7 @@ void PickerWheel::touch(const TouchEvent& event) {
             c.held = true;
             c.dragged = false;
             dragStartPos_ = c.pos;
-            samples_ = {{clock_.now(), c.pos}};
+            tracker_.begin(clock_.now(), c.pos);
             break;
         }
         case TouchPhase::Moved: {
@@ -118,10 +108,9 @@ void PickerWheel::touch(const TouchEvent& event) {
             const double dy = local.y() - mapFromScene(event.start).y();
             const double raw = dragStartPos_ - dy / look_.rowHeight;
             if (dy != 0) c.dragged = true;
-            c.pos = rubber(c, raw);
-            samples_.push_back({clock_.now(), raw});
-            const double cutoff = clock_.now() - kVelocityWindowMs;
-            std::erase_if(samples_, [cutoff](const Sample& s) { return s.t < cutoff; });
+            // Past an end the column follows the finger less and less, like a scroll view.
+            c.pos = feel::rubberBanded(raw, 0, maxPos(c), look_.height, look_.rowHeight);
+            tracker_.add(clock_.now(), raw);
             update();
             break;
         }
@@ -134,24 +123,18 @@ void PickerWheel::touch(const TouchEvent& event) {
             c.held = false;
             c.dragged = false;
             const double moved = std::abs(local.y() - mapFromScene(event.start).y());
-            if (event.phase == TouchPhase::Cancelled || (c.caught && moved <= kTapDistance)) {
+            const double velocity = tracker_.release(clock_.now());
+            const bool tap = moved <= feel::kDragDistance;
+            if (event.phase == TouchPhase::Cancelled || (c.caught && tap)) {
                 moveTo(column, std::round(std::clamp(c.pos, 0.0, maxPos(c))), Motion::Kind::Ease,
                        kSettleMs);
-            } else if (moved <= kTapDistance) {
+            } else if (tap) {
                 // A tap: the row under the finger turns into the band.
                 const double target = std::round(std::clamp(rowAt(c, local.y()), 0.0, maxPos(c)));
                 moveTo(column, target, Motion::Kind::Ease, kSettleMs);
             } else {
-                const double cutoff = clock_.now() - kVelocityWindowMs;
-                std::erase_if(samples_, [cutoff](const Sample& s) { return s.t < cutoff; });
-                double v = 0;
-                if (samples_.size() >= 2) {
-                    const double dt = samples_.back().t - samples_.front().t;
-                    if (dt > 0) v = (samples_.back().pos - samples_.front().pos) / dt;
-                }
-                fling(column, v);
+                fling(column, velocity);
             }
-            samples_.clear();
             break;
         }
     }
@@ -161,20 +144,19 @@ void PickerWheel::fling(int column, double velocity) {
     ColumnState& c = columns_[column];
     const double top = maxPos(c);
     if (c.pos < 0 || c.pos > top) {
-        moveTo(column, std::clamp(std::round(c.pos), 0.0, top), Motion::Kind::Ease, kSpringBackMs);
+        moveTo(column, std::clamp(std::round(c.pos), 0.0, top), Motion::Kind::Ease,
+               feel::kSpringBackMs);
         return;
     }
     const double speed = std::abs(velocity) * look_.rowHeight;  // units per ms
-    if (speed < kStopSpeed) {
+    if (speed < feel::kStopSpeed) {
         moveTo(column, std::round(c.pos), Motion::Kind::Ease, kSettleMs);
         return;
     }
     // Where the free decay would stop, rounded to a whole row: the fling ends there.
-    const double k = kDecelerationPerMs;
-    const double travel = velocity / -std::log(k);
-    const double natural = std::round(c.pos + travel);
+    const double natural = std::round(c.pos + feel::decayStopDistance(velocity));
     const double target = std::clamp(natural, 0.0, top);
-    const double duration = std::log(kStopSpeed / speed) / std::log(k);
+    const double duration = feel::decayMsUntilStop(speed);
     if (target != natural) {
         // Stopped by an end: brake smoothly onto it from the release speed.
         const double distance = std::abs(target - c.pos);
@@ -216,8 +198,7 @@ void PickerWheel::step() {
         double share = 0;
         if (m.kind == Motion::Kind::Decay) {
             // The free decay, stretched a little so that it lands on the row.
-            const double k = kDecelerationPerMs;
-            share = (1 - std::pow(k, t)) / (1 - std::pow(k, m.duration));
+            share = feel::decayShare(t, m.duration);
         } else {
             share = easeOut(t / m.duration);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/feel.h"
 #include "platform/touch.h"
 
 #include <QColor>
@@ -67,14 +68,9 @@ public:
     void touch(const TouchEvent& event) override;
     bool wheel(QPointF pos, double deltaY) override;
 
-    // Feel constants: the scroll views' deceleration, the cylinder and the settle times.
-    static constexpr double kDecelerationPerMs = 0.998;
-    static constexpr double kStopSpeed = 0.01;  // units per ms
-    static constexpr double kVelocityWindowMs = 100;
-    static constexpr double kSpringBackMs = 300;
+    // The wheel's own settle times; the rest of its feel is the scroll views' (platform::feel).
     static constexpr double kSettleMs = 260;
     static constexpr double kWheelStepMs = 180;
-    static constexpr double kTapDistance = 10;
 
 private:
     struct Motion {
@@ -94,16 +90,10 @@ private:
         std::optional<Motion> motion;
         double wheelRest = 0;  // wheel deltas below one notch
     };
-    struct Sample {
-        double t;
-        double pos;
-    };
-
     int columnAt(QPointF local) const;
     double maxPos(const ColumnState& c) const {
         return std::max(0.0, double(c.column.labels.size()) - 1);
     }
-    double rubber(const ColumnState& c, double raw) const;
     void fling(int column, double velocity);
     void moveTo(int column, double target, Motion::Kind kind, double duration);
     void step();
@@ -119,7 +109,7 @@ private:
     QRectF rect_;
     int active_ = -1;  // the column the touch holds
     double dragStartPos_ = 0;
-    std::vector<Sample> samples_;
+    feel::VelocityTracker tracker_;  // in rows
     std::optional<std::uint64_t> ticker_;
 };
 

@@ -97,14 +97,12 @@ void SceneManager::start(const Request& r) {
     }
     const double ms = r.ms;
     if (r.transition == Transition::Fade) {
-        if (out) {
-            clock_.tween(
-                this, out, {{Prop::Opacity, 0}}, ms / 2, Easing::Linear, [this, in, ms, done] {
-                    clock_.tween(this, in, {{Prop::Opacity, 1}}, ms / 2, Easing::Linear, done);
-                });
-        } else {
-            clock_.tween(this, in, {{Prop::Opacity, 1}}, ms, Easing::Linear, done);
-        }
+        // The old screen fades out, then the new one in; with no old one, the whole time is in.
+        if (out)
+            clock_.run(this, sequence(tweenTo(out, {{Prop::Opacity, 0}}, ms / 2),
+                                      tweenTo(in, {{Prop::Opacity, 1}}, ms / 2), call(done)));
+        else
+            clock_.run(this, sequence(tweenTo(in, {{Prop::Opacity, 1}}, ms), call(done)));
         return;
     }
     const QPointF away = offscreen(r.transition, false);

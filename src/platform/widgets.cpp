@@ -36,7 +36,7 @@ void ImageButton::touch(const TouchEvent& event) {
             break;
         case TouchPhase::Moved:
             if (onTouch) onTouch(event.phase, inside);
-            if (handOff_ && std::abs(event.pos.y() - event.start.y()) > kHandOffDistance) {
+            if (handOff_ && std::abs(event.pos.y() - event.start.y()) > feel::kDragDistance) {
                 handOff_->takeTouch();
                 return;
             }
@@ -91,15 +91,6 @@ double ScrollView::minOffset() const {
     return std::min(0.0, size_.height() - contentHeight());
 }
 
-double ScrollView::rubber(double raw) const {
-    const double d = size_.height();
-    auto band = [d](double x) { return (1 - 1 / (x * 0.55 / d + 1)) * d; };
-    if (raw > 0) return band(raw);
-    const double lo = minOffset();
-    if (raw < lo) return lo - band(lo - raw);
-    return raw;
-}
-
 void ScrollView::takeTouch() {
     stage_.handOver(this);
 }
@@ -109,25 +100,17 @@ void ScrollView::touch(const TouchEvent& event) {
         case TouchPhase::Began:
             stop();
             dragStartOffset_ = std::clamp(offset(), minOffset(), 0.0);
-            samples_ = {{clock_.now(), event.pos.y()}};
+            tracker_.begin(clock_.now(), event.pos.y());
             break;
         case TouchPhase::Moved: {
-            setOffset(rubber(dragStartOffset_ + (event.pos.y() - event.start.y())));
-            samples_.push_back({clock_.now(), event.pos.y()});
-            const double cutoff = clock_.now() - kVelocityWindowMs;
-            std::erase_if(samples_, [cutoff](const Sample& s) { return s.t < cutoff; });
+            const double raw = dragStartOffset_ + (event.pos.y() - event.start.y());
+            setOffset(feel::rubberBanded(raw, minOffset(), 0, size_.height()));
+            tracker_.add(clock_.now(), event.pos.y());
             break;
         }
         case TouchPhase::Ended:
         case TouchPhase::Cancelled: {
-            double v = 0;
-            const double cutoff = clock_.now() - kVelocityWindowMs;
-            std::erase_if(samples_, [cutoff](const Sample& s) { return s.t < cutoff; });
-            if (samples_.size() >= 2) {
-                const double dt = samples_.back().t - samples_.front().t;
-                if (dt > 0) v = (samples_.back().y - samples_.front().y) / dt;
-            }
-            samples_.clear();
+            const double v = tracker_.release(clock_.now());
             if (event.phase == TouchPhase::Ended)
                 fling(v);
             else
@@ -139,7 +122,7 @@ void ScrollView::touch(const TouchEvent& event) {
 
 void ScrollView::fling(double velocity) {
     const bool outside = offset() > 0 || offset() < minOffset();
-    if (outside || std::abs(velocity) < kStopSpeed) {
+    if (outside || std::abs(velocity) < feel::kStopSpeed) {
         springBack();
         return;
     }
@@ -152,9 +135,8 @@ void ScrollView::step() {
     const double now = clock_.now();
     const double dt = now - lastStep_;
     lastStep_ = now;
-    double y =
-        offset() + velocity_ * (1 - std::pow(kDecelerationPerMs, dt)) / (1 - kDecelerationPerMs);
-    velocity_ *= std::pow(kDecelerationPerMs, dt);
+    double y = offset() + feel::decayTravel(velocity_, dt);
+    velocity_ = feel::decayedVelocity(velocity_, dt);
     const double lo = minOffset();
     if (y > 0 || y < lo) {
         // Past an end: the band brakes hard, then the content springs back.
@@ -163,7 +145,7 @@ void ScrollView::step() {
         y = edge + (y - edge) * 0.85;
     }
     setOffset(y);
-    if (std::abs(velocity_) < kStopSpeed) {
+    if (std::abs(velocity_) < feel::kStopSpeed) {
         stop();
         springBack();
     }
@@ -175,8 +157,8 @@ void ScrollView::springBack() {
         setOffset(target);
         return;
     }
-    animating_ = clock_.tween(this, content_, {{Prop::Y, target}}, kSpringBackMs, Easing::OutQuad,
-                              [this] { animating_.reset(); });
+    animating_ = clock_.tween(this, content_, {{Prop::Y, target}}, feel::kSpringBackMs,
+                              Easing::OutQuad, [this] { animating_.reset(); });
 }
 
 void ScrollView::stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/feel.h"
 #include "platform/items.h"
 #include "platform/touch.h"
 
@@ -29,16 +30,20 @@ public:
     void setName(const QString& name) { setData(0, name); }
     QString name() const { return data(0).toString(); }
 
-    // Inside a scroll area: a vertical drag of more than 10 units gives the touch to it.
+    // Inside a scroll area: a vertical drag of more than feel::kDragDistance gives the touch
+    // to it.
     void setHandOff(ScrollView* scrollView) { handOff_ = scrollView; }
+
+    // Set while a press animation of this button runs, so that a second tap meanwhile can be
+    // told apart and ignored; the button only keeps it for whoever animates the press.
+    bool pressing() const { return pressing_; }
+    void setPressing(bool pressing) { pressing_ = pressing; }
 
     std::function<void()> onTap;
     // The raw touch; inside tells whether the finger is over the button.
     std::function<void(TouchPhase phase, bool inside)> onTouch;
 
     void touch(const TouchEvent& event) override;
-
-    static constexpr double kHandOffDistance = 10;
 
 private:
     void showPressed(bool pressed);
@@ -48,6 +53,7 @@ private:
     QPixmap pressedImage_;
     ScrollView* handOff_ = nullptr;
     bool down_ = false;
+    bool pressing_ = false;
 };
 
 // A vertically scrolling, clipped area with no background or bar. Its content scrolls with
@@ -79,14 +85,7 @@ public:
     bool takesTouchesOnlyAsFallback() const override { return true; }
     bool wheel(QPointF pos, double deltaY) override;
 
-    // Feel constants, the well-known ones of phone scroll views.
-    static constexpr double kDecelerationPerMs = 0.998;
-    static constexpr double kStopSpeed = 0.01;  // units per ms
-    static constexpr double kSpringBackMs = 300;
-    static constexpr double kVelocityWindowMs = 100;
-
 private:
-    double rubber(double raw) const;
     void fling(double velocity);
     void step();
     void springBack();
@@ -97,11 +96,7 @@ private:
     Node* content_;
     double bottomPadding_ = 0;
     double dragStartOffset_ = 0;
-    struct Sample {
-        double t;
-        double y;
-    };
-    std::vector<Sample> samples_;
+    feel::VelocityTracker tracker_;
     double velocity_ = 0;
     double lastStep_ = 0;
     std::optional<std::uint64_t> animating_;

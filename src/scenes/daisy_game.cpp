@@ -75,7 +75,7 @@ public:
     }
 
     double baseRotation = 0;
-    bool swaying = true;
+    platform::Clock::Id sway = 0;
     bool isTapped = false;
     std::function<void(Petal&)> onPluck;
 };
@@ -141,27 +141,16 @@ private:
         addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
     }
 
-    // One cycle: over to +5 degrees, back over to -5, and again while the petal may sway.
-    // A plucked petal finishes the cycle under way in time only: its flight does the turning.
-    // Tweens of a petal that is gone are dropped with it, so none of this outlives the petal.
+    // Over to +5 degrees, back over to -5, for as long as the petal is there.
     void sway(Petal* petal) {
-        if (!petal->swaying) return;
-        swayStep(petal, petal->baseRotation + kSwayDegrees, [this, petal] {
-            swayStep(petal, petal->baseRotation - kSwayDegrees, [this, petal] {
-                if (petal->swaying) {
-                    sway(petal);
-                } else if (!petal->isTapped) {
-                    petal->setRotation(petal->baseRotation);
-                }
-            });
-        });
-    }
-
-    void swayStep(Petal* petal, double to, std::function<void()> then) {
-        std::vector<platform::PropTarget> turn;
-        if (!petal->isTapped) turn.push_back({platform::Prop::Rotation, to});
-        clock().tween(this, petal, std::move(turn), kSwayMs, platform::Easing::InOutSine,
-                      std::move(then));
+        using platform::Prop, platform::Easing;
+        const double base = petal->baseRotation;
+        petal->sway = clock().run(
+            this, petal,
+            platform::repeatForever(platform::sequence(
+                platform::tweenTo(Prop::Rotation, base + kSwayDegrees, kSwayMs, Easing::InOutSine),
+                platform::tweenTo(Prop::Rotation, base - kSwayDegrees, kSwayMs,
+                                  Easing::InOutSine))));
     }
 
     void pluck(Petal& petal) {
@@ -171,12 +160,12 @@ private:
         const std::optional<int> word = round_->pluck();
         if (!word) return;
         word_->setText(texts_.words[std::size_t(*word)]);
-        petal.swaying = false;
         // No longer touchable: a touch here now reaches the petal beneath.
         petal.setEnabled(false);
 
-        // The flight turns the petal from now on; the sway step under way stops turning it.
-        clock().cancelTweens(&petal, platform::Prop::Rotation);
+        // The flight turns the petal from now on: the sway's cycle under way runs out in time
+        // only, and none follows.
+        clock().endRepeat(petal.sway, platform::Clock::CycleEnd::TimeOnly);
         const double distance = 1.5 * std::max(platform::Stage::kWidth, platform::Stage::kHeight);
         const double a = qDegreesToRadians(petal.baseRotation);
         Petal* flying = &petal;

@@ -14,3 +14,7 @@ void registerNamesEntry(ScreenContext& app);
 void registerNamesResult(ScreenContext& app);
 void registerDaisyStart(ScreenContext& app);
 void registerDaisyGame(ScreenContext& app);
+void registerNumerologyDateEntry(ScreenContext& app);
+void registerNumerologyResult(ScreenContext& app);
+void registerSignPairSelection(ScreenContext& app);
+void registerSignPairResult(ScreenContext& app);

@@ -22,6 +22,12 @@ bool isBlank(QChar c) {
     }
 }
 
+constexpr double kWidestLine = 1e6;
+
+bool isOneLetterWord(const QString& word) {
+    return word.size() == 1 && word[0].isLetter();
+}
+
 QColor colorOf(const std::vector<double>& c) {
     auto at = [&c](std::size_t i) { return std::clamp(c[i], 0.0, 1.0); };
     switch (c.size()) {
@@ -58,7 +64,10 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     if (!options.text) throw JustifyError("No text specified.");
     QFont font = options.font.value_or(platform::TextItem::systemFont(options.fontSize));
     font.setPixelSize(std::max(1, int(std::lround(options.fontSize))));
-    const double maxWidth = options.maxWidth;
+    // Any width gives a paragraph: no number counts as 0 (a word a line), and no line is set
+    // wider than any screen could show, so every position stays a number.
+    const double maxWidth =
+        std::isnan(options.maxWidth) ? 0.0 : std::clamp(options.maxWidth, 0.0, kWidestLine);
     const QColor color = colorOf(options.fillColor);
     const bool rtl = options.rtl;
 
@@ -70,22 +79,40 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
         scratch->setFont(font);
         const double blank = scratch->width();
 
-        double cursor = 99999999;
-        for (const QString& word : splitWords(*options.text)) {
+        const std::vector<QString> words = splitWords(*options.text);
+        std::vector<double> widths;
+        for (const QString& word : words) {
             scratch->setText(word);
-            const double w = scratch->width();
-            if (cursor + w > maxWidth) {
+            widths.push_back(scratch->width());
+        }
+        // Polish never leaves a one-letter word at a line end: it goes to the next line with
+        // the word after it, as a no-break space would have it, unless the two cannot share
+        // any line.
+        auto tied = [&](std::size_t i) {
+            return options.polish && i + 1 < words.size() && isOneLetterWord(words[i]);
+        };
+
+        double cursor = 99999999;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            double need = widths[i];
+            if (i == 0 || !tied(i - 1)) {
+                double run = widths[i];
+                for (std::size_t k = i; tied(k); ++k) run += blank + widths[k + 1];
+                if (run <= maxWidth) need = run;
+            }
+            // Written so that a line opens for every word when the width is no number.
+            if (lines.empty() || !(cursor + need <= maxWidth)) {
                 if (!lines.empty()) lines.back().full = true;
                 lines.emplace_back();
                 cursor = 0;
             }
-            auto* item = new platform::TextItem(word, options.fontSize, paragraph);
+            auto* item = new platform::TextItem(words[i], options.fontSize, paragraph);
             item->setFont(font);
             item->setColor(color);
             item->setAnchor(rtl ? platform::Anchor::Right : platform::Anchor::Left);
             lines.back().words.push_back(item);
-            lines.back().length += w;
-            cursor += w + blank;
+            lines.back().length += widths[i];
+            cursor += widths[i] + blank;
         }
 
         if (lines.empty()) return paragraph;

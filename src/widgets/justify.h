@@ -21,6 +21,8 @@ struct JustifyOptions {
     // and blue, four with alpha.
     std::vector<double> fillColor = {1};
     bool rtl = false;
+    // Polish typesetting: a one-letter word ("i", "w", "z", ...) never ends a line.
+    bool polish = false;
 };
 
 // Raised for a paragraph without text: "No text specified."

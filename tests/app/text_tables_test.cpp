@@ -25,7 +25,11 @@ struct Tables : ::testing::Test {
         for (const QString& first : labels)
             for (const QString& second : labels) {
                 const QString key = SignTable::pairText(first, second);
-                EXPECT_FALSE(texts.value(key).toString().trimmed().isEmpty())
+                const QString text = texts.value(key).toString();
+                EXPECT_FALSE(text.trimmed().isEmpty())
+                    << table.toStdString() << ": " << key.toStdString();
+                // One paragraph: the result screen sets it justified, line breaks and all.
+                EXPECT_FALSE(text.contains('\n') || text.contains('\r'))
                     << table.toStdString() << ": " << key.toStdString();
             }
         EXPECT_EQ(texts.size(), 144) << table.toStdString();

@@ -6,9 +6,7 @@ set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$docs"
-echo 100 >"$docs/zgodakalkulatorp.txt"
-echo 0 >"$docs/zgodakalkulatora.txt"
+polish_user
 shots=${DAISY_SHOTS:-$work/shots}
 mkdir -p "$shots"
 
@@ -19,14 +17,6 @@ app=$1 work=$2 shots=$3
 . "$(dirname "$0")/window.sh"
 start app
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-# Pixels of a window picture inside a design-unit box that pass an awk test on r, g, b.
-count() {
-  read -r x0 y0 < <(at "$2" "$3")
-  read -r x1 y1 < <(at "$4" "$5")
-  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
-}
 
 sleep 3.5                # the loading screen, then the menu slides in
 click 282 705            # "Kocha Nie Kocha" in the menu
@@ -67,5 +57,4 @@ echo "verdict pink pixels: before $before, after $after; heart pixels $heart;" \
 [ "$petals" -lt 50 ] || { echo "petals left on the daisy"; exit 1; }
 echo "daisy window: ok"
 INNER
-cp "$(dirname "$0")/window.sh" "$work/window.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$work" "$shots"
+in_window "$app" "$work" "$shots"

@@ -4,3 +4,14 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 docs=$XDG_DATA_HOME/Amorifa/Amorifa
+# Flags of a Polish user past the language screen: the app opens on the Polish menu.
+polish_user() {
+  mkdir -p "$docs"
+  echo 100 >"$docs/zgodakalkulatorp.txt"
+  echo 0 >"$docs/zgodakalkulatora.txt"
+}
+# Runs the test's $work/session.sh in a virtual X screen of its own, with window.sh beside it.
+in_window() {
+  cp "$(dirname "${BASH_SOURCE[0]}")/window.sh" "$work/window.sh"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$@"
+}

@@ -17,3 +17,12 @@ click() {
   read -r x y < <(at "$1" "$2")
   xdotool mousemove --window "$win" "$x" "$y" click 1
 }
+# Pixels of a window picture inside a design-unit box (x0 y0 x1 y1) that pass an awk test on
+# r, g, b.
+count() {
+  read -r x0 y0 < <(at "$2" "$3")
+  read -r x1 y1 < <(at "$4" "$5")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
+}

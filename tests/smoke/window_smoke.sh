@@ -37,5 +37,4 @@ errors=$(grep -c '^File error: ' "$work/second.log" || true)
 [ "$errors" = 1 ] || { echo "expected one file error on the second launch, got $errors"; cat "$work/second.log"; exit 1; }
 echo "window smoke: ok"
 INNER
-cp "$(dirname "$0")/window.sh" "$work/window.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$app" "$docs" "$work"
+in_window "$app" "$docs" "$work"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using widgets::JustifyOptions;
@@ -198,5 +200,78 @@ TEST(Justify, TextWithoutWordsIsAnEmptyParagraph) {
         EXPECT_TRUE(p->lines().empty());
         EXPECT_TRUE(p->childItems().isEmpty());
         EXPECT_EQ(p->contentHeight(), 0);
+    }
+}
+
+TEST(Justify, PolishKeepsAOneLetterWordWithTheWordAfterIt) {
+    const QString text = QStringLiteral(
+        "Ona i on, w domu i w pracy, z uśmiechem a z troską, o świcie u siebie: zawsze razem i w "
+        "zgodzie, a w trudnych chwilach z sercem na dłoni i o krok przed kłopotem.");
+    const auto words = widgets::splitWords(text);
+    auto endsOnOneLetter = [](const Paragraph& p) {
+        for (std::size_t i = 0; i + 1 < p.lines().size(); ++i)
+            if (p.lines()[i].words.back()->text().size() == 1) return true;
+        return false;
+    };
+    bool plainEndedOnOne = false;
+    for (double width = 240; width <= 520; width += 7) {
+        SCOPED_TRACE(width);
+        JustifyOptions options;
+        options.text = text;
+        options.maxWidth = width;
+        options.fontSize = 26;
+        plainEndedOnOne |=
+            endsOnOneLetter(*std::unique_ptr<Paragraph>(widgets::justifyFull(options)));
+        options.polish = true;
+        const std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
+        EXPECT_FALSE(endsOnOneLetter(*p));
+        EXPECT_EQ(wordsOf(*p), QStringList(words.begin(), words.end()));
+        for (const auto& line : p->lines()) {
+            // Never over the width: the tied pair moved down whole.
+            EXPECT_LE(right(line.words.back()), width + 1e-9);
+            if (&line != &p->lines().back() && line.words.size() >= 2) {
+                EXPECT_NEAR(right(line.words.back()), width, 1e-9);
+            }
+        }
+    }
+    // Without the Polish rule some of those widths do leave one at a line end.
+    EXPECT_TRUE(plainEndedOnOne);
+}
+
+TEST(Justify, PolishTieGivesWayWhenThePairCannotShareALine) {
+    // "w" and a word as wide as the line: the pair cannot fit, so "w" stays where it is.
+    JustifyOptions options;
+    options.text = QStringLiteral("idę w Konstantynopolitańczykowianeczka");
+    options.fontSize = 26;
+    options.maxWidth =
+        platform::TextItem(QStringLiteral("Konstantynopolitańczykowianeczka"), 26).width();
+    options.polish = true;
+    const std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
+    ASSERT_EQ(p->lines().size(), 2u);
+    EXPECT_EQ(p->lines()[0].words.back()->text(), "w");
+}
+
+TEST(Justify, AnyWidthGivesAParagraph) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto words = widgets::splitWords(kLong);
+    struct Case {
+        double width;
+        bool oneLine;  // else a word a line
+    };
+    for (const Case c : {Case{1e12, true}, Case{inf, true}, Case{99999999, true}, Case{nan, false},
+                         Case{-inf, false}, Case{-5, false}, Case{0, false}}) {
+        for (const bool rtl : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.width) + (rtl ? " rtl" : ""));
+            const auto p = set(kLong, c.width, rtl);
+            EXPECT_EQ(wordsOf(*p), QStringList(words.begin(), words.end()));
+            EXPECT_EQ(p->lines().size(), c.oneLine ? 1u : words.size());
+            EXPECT_TRUE(std::isfinite(p->contentHeight()));
+            for (const auto& line : p->lines())
+                for (const auto* w : line.words) {
+                    EXPECT_TRUE(std::isfinite(w->x()) && std::isfinite(w->y()))
+                        << w->text().toStdString();
+                }
+        }
     }
 }

@@ -86,7 +86,8 @@ TEST_F(PickerWheelTest, AFlingCoastsWithTheDecayAndEndsOnTheRowWhereItWouldStop)
     const double released = wheel->position(0);
     release(0, -100);
     const double v = 1.25 / kRow;  // rows per ms
-    const double expected = std::round(released + v / -std::log(PickerWheel::kDecelerationPerMs));
+    const double expected =
+        std::round(released + v / -std::log(platform::feel::kDecelerationPerMs));
     clock.advance(100);
     EXPECT_GT(wheel->position(0), released + 0.85 * v * 100);  // still coasting near full speed
     EXPECT_EQ(wheel->selection(0), std::nullopt);
@@ -119,7 +120,7 @@ TEST_F(PickerWheelTest, PastAnEndTheColumnRubberBandsAndSpringsBack) {
     EXPECT_NEAR(wheel->position(0), -(1 - 1 / (200 * 0.55 / d + 1)) * d / kRow, 1e-9);
     clock.advance(200);
     release(0, 200);
-    clock.advance(PickerWheel::kSpringBackMs);
+    clock.advance(platform::feel::kSpringBackMs);
     EXPECT_EQ(row(0), 0);
 }
 

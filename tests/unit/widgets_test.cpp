@@ -118,7 +118,7 @@ TEST_F(ScrollAreaTest, PastTheTopTheContentRubberBandsAndSpringsBack) {
     const double d = 400;
     EXPECT_NEAR(scroll->offset(), (1 - 1 / (200 * 0.55 / d + 1)) * d, 1e-9);
     stage.touchEnded(start + QPointF(0, 200));
-    clock.advance(platform::ScrollView::kSpringBackMs);
+    clock.advance(platform::feel::kSpringBackMs);
     EXPECT_DOUBLE_EQ(scroll->offset(), 0);
 }
 

@@ -1,0 +1,161 @@
+// The long texts are set in the typography of their language: curly quotes and apostrophes in
+// English, „…” in Polish, and in both the spaced en dash, never an em dash or a hyphen for a dash.
+// Every table under :/data is read, so a table added later is held to the same rules.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Banned {
+    QString snippet;
+    QString why;
+};
+
+struct Typography {
+    QString language;  // as the table's file name ends: "zodiac.en.json" is "en"
+    QChar open, close;
+    std::vector<Banned> banned;
+};
+
+const std::vector<Typography> kTypography = {
+    {"pl",
+     u'„',
+     u'”',
+     {{"'", "straight apostrophe"},
+      {"\"", "straight quote"},
+      {"—", "em dash"},
+      {" - ", "hyphen used as a dash"},
+      {"“", "English opening quote"}}},
+    {"en",
+     u'“',
+     u'”',
+     {{"'", "straight apostrophe"},
+      {"\"", "straight quote"},
+      {"—", "em dash"},
+      {" - ", "hyphen used as a dash"},
+      {"„", "Polish opening quote"}}},
+};
+
+const Typography* typographyOf(const QString& language) {
+    for (const Typography& t : kTypography)
+        if (t.language == language) return &t;
+    return nullptr;
+}
+
+struct Slip {
+    QString why;
+    QString snippet;
+};
+
+QString around(const QString& text, qsizetype at, qsizetype length) {
+    const qsizetype from = std::max<qsizetype>(0, at - 20);
+    return text.mid(from, at - from + length + 20);
+}
+
+// Every typographic slip in one text, in the order the rules and the text give them.
+std::vector<Slip> slips(const QString& text, const Typography& t) {
+    std::vector<Slip> found;
+    for (const Banned& b : t.banned)
+        for (qsizetype at = text.indexOf(b.snippet); at >= 0;
+             at = text.indexOf(b.snippet, at + b.snippet.size()))
+            found.push_back({b.why, around(text, at, b.snippet.size())});
+    qsizetype opened = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == t.open) {
+            if (opened >= 0) found.push_back({"quote opened inside a quote", around(text, i, 1)});
+            opened = i;
+        } else if (text[i] == t.close) {
+            if (opened < 0) found.push_back({"closing quote with no opening", around(text, i, 1)});
+            opened = -1;
+        }
+    }
+    if (opened >= 0) found.push_back({"quote never closed", around(text, opened, 1)});
+    return found;
+}
+
+// Every string of a table with where it stands: values may be strings, arrays or objects.
+void collect(const QJsonValue& value, const QString& where,
+             std::vector<std::pair<QString, QString>>& out) {
+    if (value.isString()) {
+        out.emplace_back(where, value.toString());
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            collect(array[i], QStringLiteral("%1[%2]").arg(where).arg(i), out);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collect(it.value(), where.isEmpty() ? it.key() : where + '/' + it.key(), out);
+    }
+}
+
+std::vector<QString> reasons(const std::vector<Slip>& found) {
+    std::vector<QString> out;
+    for (const Slip& s : found) out.push_back(s.why);
+    return out;
+}
+
+}  // namespace
+
+TEST(Typography, EachKindOfSlipIsFoundAndCleanTextPasses) {
+    struct Case {
+        const char* language;
+        QString text;
+        std::vector<QString> expected;
+    };
+    const std::vector<Case> cases = {
+        {"en", "It’s a “yes” – a hard-won one.", {}},
+        {"en", "The Rat's plan.", {"straight apostrophe"}},
+        {"en", "Say \"yes\".", {"straight quote", "straight quote"}},
+        {"en", "Fire — and ice.", {"em dash"}},
+        {"en", "Fire - and ice.", {"hyphen used as a dash"}},
+        {"en", "Say „yes”.", {"Polish opening quote", "closing quote with no opening"}},
+        {"en", "Say “yes.", {"quote never closed"}},
+        {"pl", "Mówi „tak” – i już, bez dąsów.", {}},
+        {"pl", "Mówi “tak”.", {"English opening quote", "closing quote with no opening"}},
+        {"pl", "Mówi \"tak\".", {"straight quote", "straight quote"}},
+        {"pl", "Jedynka — i Dwójka.", {"em dash"}},
+        {"pl", "Jedynka - i Dwójka.", {"hyphen used as a dash"}},
+        {"pl", "Mówi „tak, „nie”.", {"quote opened inside a quote"}},
+    };
+    for (const Case& c : cases) {
+        const Typography* t = typographyOf(c.language);
+        ASSERT_NE(t, nullptr) << c.language;
+        EXPECT_EQ(reasons(slips(c.text, *t)), c.expected) << c.text.toStdString();
+    }
+}
+
+TEST(Typography, EveryTableIsSetInTheTypographyOfItsLanguage) {
+    const QDir data(QStringLiteral(":/data"));
+    const QStringList files = data.entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no tables under :/data";
+    for (const QString& name : files) {
+        const QString language = name.chopped(5).section('.', -1);
+        const Typography* t = typographyOf(language);
+        if (!t) {
+            ADD_FAILURE() << name.toStdString() << ": no language (.pl or .en) in the name";
+            continue;
+        }
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError)
+            << name.toStdString() << ": " << error.errorString().toStdString();
+        std::vector<std::pair<QString, QString>> texts;
+        collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), {}, texts);
+        EXPECT_FALSE(texts.empty()) << name.toStdString() << " holds no text";
+        for (const auto& [key, text] : texts)
+            for (const Slip& s : slips(text, *t))
+                ADD_FAILURE() << name.toStdString() << ", " << key.toStdString() << ": "
+                              << s.why.toStdString() << " in \"" << s.snippet.toStdString() << '"';
+    }
+}
