@@ -21,16 +21,26 @@ App::App(ServiceSet services)
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
     registerScreens(*context_);
-    // Every picture at the size it is drawn at most, decoded ahead once a window shows the app:
-    // the small ones of every screen first, then the nine backgrounds, drawn at random, so that
-    // a screen may need any.
+    // Every picture at its own size on the window, decoded ahead once a window shows the app,
+    // in the order a launch needs them: the art of the loading screen and of the menu, then
+    // the nine backgrounds (any screen may draw any of them, the menu too), then the rest,
+    // the smallest first.
     auto& images = platform::ImageStore::instance();
+    const QStringList launch{QStringLiteral("hearts2.png"),  QStringLiteral("b3.png"),
+                             QStringLiteral("b4.png"),       QStringLiteral("heartsw3.png"),
+                             QStringLiteral("settings.png"), QStringLiteral("home.png")};
+    auto rank = [&launch](const QString& name) {
+        if (launch.contains(name)) return 0;
+        return name.startsWith(QStringLiteral("tlo")) ? 1 : 2;
+    };
     QList<QPair<QString, QSizeF>> art;
     for (const QString& name : QDir(QStringLiteral(":/")).entryList({QStringLiteral("*.png")})) {
         const QString path = QStringLiteral(":/") + name;
         art.append({path, QSizeF(images.sourceSize(path)) / 3.0});
     }
-    std::stable_sort(art.begin(), art.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(art.begin(), art.end(), [&rank](const auto& a, const auto& b) {
+        const int ra = rank(a.first.mid(2)), rb = rank(b.first.mid(2));
+        if (ra != rb) return ra < rb;
         return a.second.width() * a.second.height() < b.second.width() * b.second.height();
     });
     images.setPrefetch(std::move(art));
