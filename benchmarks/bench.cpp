@@ -64,11 +64,13 @@ void BM_JustifyLongestText(benchmark::State& state) {
 }
 BENCHMARK(BM_JustifyLongestText)->Unit(benchmark::kMicrosecond);
 
-// Building a screen and letting the one before it go, its pictures already seen once.
+// Building a screen and letting the one before it go, its pictures already seen once; a
+// result screen with what a user entered before it.
 void buildScreen(benchmark::State& state, QString name) {
     AppDriver d;
     d.launch();
     auto& scenes = d.app().scenes();
+    bench::answerFor(d.app().state(), name);
     for (auto _ : state) {
         scenes.go(name, platform::Transition::None, 0);
         d.advance(0);

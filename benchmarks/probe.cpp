@@ -8,6 +8,7 @@
 //   daisy      the daisy game halfway through, three seconds of swaying: paints, worst paint,
 //              CPU per frame
 //   walks N    resident memory after one walk through every screen and after N
+//   caret      a focused name field for three seconds: paints, and window pixels per paint
 #include "app/app.h"
 #include "bench_support.h"
 #include "platform/clock.h"
@@ -15,12 +16,15 @@
 #include "platform/qt_services.h"
 #include "platform/stage.h"
 #include "platform/stage_driver.h"
+#include "platform/text_field.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -56,6 +60,8 @@ public:
         if (paint) {
             ++paints;
             worstPaint = std::max(worstPaint, ms);
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                paintedPixels += qint64(r.width()) * r.height();
             if (onPaint) onPaint();
         }
         if (depth_ == 0) {
@@ -67,12 +73,14 @@ public:
     void resetFigures() {
         worstEvent = worstPaint = 0;
         paints = 0;
+        paintedPixels = 0;
     }
 
     QObject* watched = nullptr;
     double worstEvent = 0;
     double worstPaint = 0;
     int paints = 0;
+    qint64 paintedPixels = 0;  // of the window, in its own (logical) pixels
     std::function<void()> onPaint;
     std::function<void(double)> afterEvent;
 
@@ -132,12 +140,20 @@ int main(int argc, char** argv) {
     auto menuShown = [&] {
         return scenes.currentName() == QStringLiteral("wybor") && !scenes.transitioning();
     };
-    // Runs the loop until done() holds, or for at most ms.
+    // Runs the loop until done() holds, or for at most ms. The loop sleeps between events as
+    // the app's own does: a timer wakes it at the end, done() is looked at after each event.
     auto runUntil = [&](const std::function<bool()>& done, int ms) {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QTimer end;
+        end.setSingleShot(true);
+        end.setTimerType(Qt::PreciseTimer);
+        while (!done()) {
+            const qint64 left = ms - t.elapsed();
+            if (left <= 0) break;
+            if (!end.isActive()) end.start(int(left));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     };
 
     if (scenario == QStringLiteral("startup")) {
@@ -181,6 +197,7 @@ int main(int argc, char** argv) {
         std::vector<QString> names = scenes.names();
         auto walk = [&] {
             for (const QString& name : names) {
+                bench::answerFor(app.state(), name);
                 scenes.go(name, platform::Transition::SlideLeft, 600);
                 frames(50);
                 // The loading screen routes on by itself.
@@ -214,6 +231,7 @@ int main(int argc, char** argv) {
             if (name == QStringLiteral("ladowanie")) continue;  // it routes on by itself
             for (const QString& to : {name, QStringLiteral("wybor")}) {
                 qtApp.resetFigures();
+                bench::answerFor(app.state(), to);
                 QTimer::singleShot(0, [&] { scenes.go(to, platform::Transition::SlideLeft, 600); });
                 runUntil([&] { return scenes.transitioning(); }, 2000);
                 runUntil([&] { return !scenes.transitioning(); }, 5000);
@@ -252,6 +270,27 @@ int main(int argc, char** argv) {
         print("daisy_worst_paint_ms", qtApp.worstPaint);
         print("daisy_worst_event_ms", qtApp.worstEvent);
         print("daisy_cpu_ms_per_frame", qtApp.paints ? cpu / qtApp.paints : -1);
+        return 0;
+    }
+
+    if (scenario == QStringLiteral("caret")) {
+        // A name field of the Love Calculator focused, its caret blinking, nothing else moving.
+        scenes.go(QStringLiteral("imiona"), platform::Transition::None, 0);
+        runUntil([] { return false; }, 1500);
+        auto* field = qobject_cast<platform::TextField*>(driver.find(QStringLiteral("name1")));
+        if (!field) {
+            std::fprintf(stderr, "no name field\n");
+            return 1;
+        }
+        view.activateWindow();
+        field->lineEdit()->setFocus();
+        runUntil([] { return false; }, 500);
+        qtApp.resetFigures();
+        runUntil([] { return false; }, 3000);
+        print("caret_paints", qtApp.paints);
+        print("caret_pixels_per_paint",
+              qtApp.paints ? double(qtApp.paintedPixels) / qtApp.paints : 0);
+        print("window_pixels", double(view.viewport()->width()) * view.viewport()->height());
         return 0;
     }
 
