@@ -1,6 +1,8 @@
 #include "platform/images.h"
 #include "platform/items.h"
+#include "platform/stage.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageReader>
@@ -165,6 +167,46 @@ TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
         for (int x = 0; x < 16; ++x) ASSERT_EQ(twice.pixel(x, y), checker(x, y)) << x << "," << y;
     const QImage once = render(1);
     EXPECT_EQ(once, store.pixmap(path, {8, 8}).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A window resized to twice its scale draws its pictures from copies decoded at the new
+// scale: a pattern of single pixels, grey when halved at the first size, comes out whole.
+TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
+    auto& store = ImageStore::instance();
+    const QString path = file(QStringLiteral("d.png"), 32, 32, checker);
+    store.setPrefetch({{path, {16, 16}}});
+    platform::Stage stage;
+    auto* item =
+        new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16}, stage.overlay());
+    item->setPos(100, 100);
+    const QRectF area = stage.visibleRect();
+    platform::StageView view(stage);
+    // The width decides the scale: 1, then 2.
+    view.resize(int(area.width()), int(area.height()) + 10);
+    view.show();
+    QApplication::processEvents();
+    const double ratio = view.devicePixelRatioF();
+    ASSERT_DOUBLE_EQ(store.displayScale(), ratio);
+
+    auto drawn = [&] {
+        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect where = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const double px = shot.devicePixelRatio();
+        return shot.copy(QRect((where.topLeft() * px), (where.size() * px)).adjusted(2, 2, -2, -2));
+    };
+    auto isChecker = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x + 1 < image.width(); ++x)
+                if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) < 200)
+                    return false;
+        return true;
+    };
+    if (ratio == 1) EXPECT_FALSE(isChecker(drawn()));
+
+    view.resize(2 * int(area.width()), 2 * int(area.height()) + 10);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(store.displayScale(), 2 * ratio);
+    EXPECT_TRUE(isChecker(drawn()));
 }
 
 }  // namespace
