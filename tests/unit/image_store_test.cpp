@@ -201,7 +201,9 @@ TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
                     return false;
         return true;
     };
-    if (ratio == 1) EXPECT_FALSE(isChecker(drawn()));
+    if (ratio == 1) {
+        EXPECT_FALSE(isChecker(drawn()));
+    }
 
     view.resize(2 * int(area.width()), 2 * int(area.height()) + 10);
     QApplication::processEvents();
