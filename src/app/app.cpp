@@ -3,7 +3,9 @@
 #include "platform/qt_share_services.h"
 #include "scenes/registry.h"
 
-#include <QPixmapCache>
+#include "platform/images.h"
+
+#include <QDir>
 
 App::App(ServiceSet services)
     : services_(std::move(services)),
@@ -26,8 +28,29 @@ App::App(ServiceSet services)
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
     registerScreens(*context_);
-    // Room for the art of every screen (the nine backgrounds are the bulk), in KiB.
-    QPixmapCache::setCacheLimit(320 * 1024);
+    // Every picture at its own size on the window, decoded ahead once a window shows the app,
+    // in the order a launch needs them: the art of the loading screen and of the menu, then
+    // the nine backgrounds (any screen may draw any of them, the menu too), then the rest,
+    // the smallest first.
+    auto& images = platform::ImageStore::instance();
+    const QStringList launch{QStringLiteral("hearts2.png"),  QStringLiteral("b3.png"),
+                             QStringLiteral("b4.png"),       QStringLiteral("heartsw3.png"),
+                             QStringLiteral("settings.png"), QStringLiteral("home.png")};
+    auto rank = [&launch](const QString& name) {
+        if (launch.contains(name)) return 0;
+        return name.startsWith(QStringLiteral("tlo")) ? 1 : 2;
+    };
+    QList<QPair<QString, QSizeF>> art;
+    for (const QString& name : QDir(QStringLiteral(":/")).entryList({QStringLiteral("*.png")})) {
+        const QString path = QStringLiteral(":/") + name;
+        art.append({path, QSizeF(images.sourceSize(path)) / 3.0});
+    }
+    std::stable_sort(art.begin(), art.end(), [&rank](const auto& a, const auto& b) {
+        const int ra = rank(a.first.mid(2)), rb = rank(b.first.mid(2));
+        if (ra != rb) return ra < rb;
+        return a.second.width() * a.second.height() < b.second.width() * b.second.height();
+    });
+    images.setPrefetch(std::move(art));
 }
 
 App::~App() = default;

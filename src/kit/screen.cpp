@@ -2,11 +2,11 @@
 
 #include "kit/utils.h"
 #include "platform/clock.h"
+#include "platform/images.h"
 #include "platform/keyboard.h"
 #include "platform/stage.h"
 
 #include <QBuffer>
-#include <QPixmapCache>
 #include <QPointer>
 
 Screen::Screen(ScreenContext& app, Lang lang)
@@ -70,17 +70,18 @@ void Screen::goTo(const QString& base, platform::Transition transition, double m
     scenes().go(local(base), transition, ms, this);
 }
 
+QSizeF Screen::artSize(const QString& name) {
+    // The art is made at three times its size in design units.
+    return QSizeF(platform::ImageStore::instance().sourceSize(QStringLiteral(":/") + name)) / 3.0;
+}
+
 QPixmap Screen::image(const QString& name) const {
-    // Decoded once per run: every visit builds its screen afresh, and a background alone takes
-    // a tenth of a second to decode.
-    const QString path = QStringLiteral(":/") + name;
+    // Decoded once, at the size the art is drawn on this window.
+    const QSizeF size = artSize(name);
     QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap)) return pixmap;
-    if (!pixmap.load(path)) {
-        app.services.console.line(QStringLiteral("Image missing: ") + name);
-        return pixmap;
-    }
-    QPixmapCache::insert(path, pixmap);
+    if (!size.isEmpty())
+        pixmap = platform::ImageStore::instance().atDisplayScale(QStringLiteral(":/") + name, size);
+    if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
     return pixmap;
 }
 
@@ -124,9 +125,7 @@ void Screen::addBackground() {
     const int n = app.services.random.between(1, 9);
     const QString name = QStringLiteral("tlo%1.png").arg(n);
     backgroundName = name;
-    const QPixmap pixmap = image(name);
-    // Drawn at its own size in design units: the art is made at three times that.
-    auto* bg = new platform::ImageItem(pixmap, QSizeF(pixmap.size()) / 3.0, root());
+    auto* bg = new platform::ImageItem(image(name), artSize(name), root());
     bg->setPos(kCentreX, platform::Stage::kHeight / 2);
     bg->setName(QStringLiteral("background"));
 }
@@ -176,7 +175,13 @@ void Screen::playClick() {
 }
 
 QImage Screen::cardPicture(const ShareCard& card) const {
-    return renderShareCard(card, [this](const QString& name) { return image(name); });
+    // The card is drawn larger than the screen shows its art: the files at their full size,
+    // read for this one picture and not kept in the window's store.
+    return renderShareCard(card, [this](const QString& name) {
+        const QPixmap pixmap(QStringLiteral(":/") + name);
+        if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
+        return pixmap;
+    });
 }
 
 std::optional<QImage> Screen::sharePicture() const {

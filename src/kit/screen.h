@@ -51,6 +51,8 @@ protected:
     void goTo(const QString& base, platform::Transition transition, double ms = kMoveMs);
 
     QPixmap image(const QString& name) const;
+    // The size a picture is drawn at when nothing else is asked for, in design units.
+    static QSizeF artSize(const QString& name);
     platform::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
                                   QPointF centre);
     platform::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,

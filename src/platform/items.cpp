@@ -1,5 +1,7 @@
 #include "platform/items.h"
 
+#include "platform/images.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -35,11 +37,29 @@ QRectF anchored(QSizeF size, Anchor anchor) {
 }  // namespace
 
 ImageItem::ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
-    : QGraphicsObject(parent), pixmap_(pixmap), rect_(anchored(size, Anchor::Centre)) {}
+    : QGraphicsObject(parent),
+      pixmap_(pixmap),
+      source_(ImageStore::instance().pathOf(pixmap)),
+      rect_(anchored(size, Anchor::Centre)) {}
 
 void ImageItem::setPixmap(const QPixmap& pixmap) {
     pixmap_ = pixmap;
+    source_ = ImageStore::instance().pathOf(pixmap);
+    scaled_ = QPixmap();
     update();
+}
+
+QPixmap ImageItem::devicePixmap(QSize pixels) {
+    // A pixel of rounding either way is no reason for another copy.
+    const QSize off = pixmap_.size() - pixels;
+    if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
+    if (!source_.isEmpty()) {
+        const QPixmap p = ImageStore::instance().pixmap(source_, pixels);
+        if (!p.isNull()) return p;
+    }
+    if (scaled_.size() != pixels)
+        scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled_;
 }
 
 void ImageItem::setSize(QSizeF size) {
@@ -74,11 +94,45 @@ void ImageItem::setMaskOffset(QPointF offset) {
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (pixmap_.isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (mask_.isNull()) {
-        painter->drawPixmap(rect_, pixmap_, pixmap_.rect());
+    if (!mask_.isNull()) {
+        paintMasked(painter);
         return;
     }
+    const QTransform device = painter->deviceTransform();
+    // Scaled by an animation (a press, a growing flower), the copy stays the one for its own
+    // size, so that no frame waits for a new one.
+    const double own = std::sqrt(std::abs(sceneTransform().determinant()));
+    if (std::abs(own - 1) > 1e-3) {
+        const double scale = std::sqrt(std::abs(device.determinant())) / std::max(own, 1e-6);
+        const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}));
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
+        return;
+    }
+    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
+        // Upright: a copy at the size it covers on the device, put down at whole pixels, with
+        // nothing to filter.
+        const QRectF target = device.mapRect(rect_);
+        const int left = qRound(target.left()), top = qRound(target.top());
+        // Its size, not where its edges fall: a picture moving by fractions keeps its copy.
+        const QSize pixels = target.size().toSize();
+        if (pixels.isEmpty()) return;
+        const QPixmap picture = devicePixmap(pixels);
+        painter->save();
+        painter->setWorldTransform(QTransform::fromTranslate(left, top) * device.inverted() *
+                                   painter->worldTransform());
+        painter->drawPixmap(QPointF(0, 0), picture);
+        painter->restore();
+        return;
+    }
+    // Turned: the copy at its size on the device, filtered so that its edges stay smooth.
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
+}
+
+void ImageItem::paintMasked(QPainter* painter) {
     // Compose image and mask offscreen at the device resolution, then draw the result.
     const QTransform device = painter->deviceTransform();
     const double scale = std::max(1.0, std::sqrt(std::abs(device.determinant())));
@@ -95,8 +149,9 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
             maskSize_);
         p.drawImage(maskRect, mask_);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.drawPixmap(rect_, pixmap_, pixmap_.rect());
+        p.drawPixmap(rect_, devicePixmap(pixels), QRectF(0, 0, pixels.width(), pixels.height()));
     }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(rect_, layer);
 }
 

@@ -26,7 +26,9 @@ public:
 // Where an object's position sits on it.
 enum class Anchor { Centre, Left, Right, TopLeft, TopCentre, BottomCentre };
 
-// An image drawn at a given size in design units, from a source drawn larger (for sharpness).
+// An image drawn at a given size in design units. It is drawn from a copy at its size on the
+// device: one the image store holds when the pixmap came from there (so it follows the
+// window's scale), or one scaled once from the pixmap given.
 class ImageItem : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -50,7 +52,11 @@ public:
 
 private:
     void place();
+    QPixmap devicePixmap(QSize pixels);
+    void paintMasked(QPainter* painter);
     QPixmap pixmap_;
+    QString source_;  // the file, when the pixmap came from the image store
+    QPixmap scaled_;  // otherwise: the pixmap at the size last drawn
     QRectF rect_;
     Anchor anchor_ = Anchor::Centre;
     QImage mask_;

@@ -1,5 +1,7 @@
 #include "platform/stage.h"
 
+#include "platform/images.h"
+
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -155,12 +157,14 @@ bool Stage::wheel(QPointF pos, double deltaY) {
 
 StageView::StageView(Stage& stage, QWidget* parent)
     : QGraphicsView(&stage.scene(), parent), stage_(stage) {
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                   QPainter::TextAntialiasing);
+    // Pictures come at their size on the device and turned ones filter themselves; shapes that
+    // need antialiasing ask for it.
+    setRenderHints(QPainter::TextAntialiasing);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is drawn again.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -181,6 +185,12 @@ void StageView::fit() {
                         area.center().y() - viewport()->height() / s / 2, viewport()->width() / s,
                         viewport()->height() / s));
     centerOn(area.center());
+    if (isVisible()) ImageStore::instance().setDisplayScale(s * devicePixelRatioF());
+}
+
+void StageView::showEvent(QShowEvent* event) {
+    QGraphicsView::showEvent(event);
+    fit();
 }
 
 void StageView::resizeEvent(QResizeEvent* event) {

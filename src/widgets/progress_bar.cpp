@@ -1,5 +1,7 @@
 #include "widgets/progress_bar.h"
 
+#include "platform/images.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,8 +73,13 @@ void ProgressBar::set(std::optional<double> value) {
 namespace progressBar3 {
 
 ProgressBar* create(QGraphicsItem* parent, double x, double y, Options options) {
-    auto* bar = new ProgressBar(QPixmap(QStringLiteral(":/bars3.png")),
-                                QPixmap(QStringLiteral(":/mask.png")), parent);
+    // Decoded once for every bar.
+    auto& images = platform::ImageStore::instance();
+    auto file = [&images](const QString& path) {
+        return images.pixmap(path, images.sourceSize(path));
+    };
+    auto* bar = new ProgressBar(file(QStringLiteral(":/bars3.png")),
+                                file(QStringLiteral(":/mask.png")), parent);
     bar->setPos(x, y);
     bar->setTransform(QTransform::fromScale(options.width / 132.0, options.height / 36.0));
     return bar;

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -96,4 +98,40 @@ TEST_F(TextFieldTest, ClickOnTheStageFocusesTheFieldAndKeysArrive) {
     commit.setCommitString(QStringLiteral("wa"));
     QApplication::sendEvent(&view, &commit);
     EXPECT_EQ(edits, (QStringList{QStringLiteral("E"), QStringLiteral("Ewa")}));
+}
+
+// The caret blinks by asking its line edit to repaint a sliver of itself: the window repaints
+// that part of the field, not itself whole.
+TEST_F(TextFieldTest, AFocusedFieldRepaintsOnlyItsOwnPartOfTheWindow) {
+    platform::StageView view(stage);
+    view.resize(544, 846);
+    view.show();
+    view.activateWindow();
+    field->lineEdit()->setFocus();
+    // The window painted whole once, the field again for its focus.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+
+    struct PaintRegions final : QObject {
+        QRegion painted;
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                painted += static_cast<QPaintEvent*>(event)->region();
+                ++paints;
+            }
+            return false;
+        }
+    } regions;
+    view.viewport()->installEventFilter(&regions);
+    QLineEdit* edit = field->lineEdit();
+    edit->update(QRect(edit->width() / 2, 10, 2, edit->height() - 20));
+    for (int i = 0; i < 3; ++i) QApplication::sendPostedEvents();
+    view.viewport()->removeEventFilter(&regions);
+
+    ASSERT_GE(regions.paints, 1);
+    const QRect fieldOnWindow = view.mapFromScene(field->sceneBoundingRect()).boundingRect();
+    const QRect painted = regions.painted.boundingRect();
+    EXPECT_TRUE(fieldOnWindow.adjusted(-2, -2, 2, 2).contains(painted))
+        << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
+    EXPECT_LT(painted.width() * painted.height(), fieldOnWindow.width() * fieldOnWindow.height());
 }

@@ -1,0 +1,190 @@
+// Micro-benchmarks of the app (Google Benchmark): the name score, the longest justified text,
+// the build of every screen, frames of the daisy game, of a bare background and of a slide.
+// The frames are painted by a real window (offscreen); run with QT_SCALE_FACTOR=2 for a
+// high-density screen. scripts/bench runs them all.
+#include "bench_support.h"
+#include "platform/stage.h"
+#include "rules/love_score.h"
+#include "support/app_driver.h"
+#include "widgets/justify.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+void BM_NameScore(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rules::loveScore("Małgorzata Anna", "Christopher"));
+    }
+}
+BENCHMARK(BM_NameScore);
+
+// The longest text of all the data files.
+QString longestText() {
+    QString best;
+    std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& v) {
+        if (v.isString() && v.toString().size() > best.size()) best = v.toString();
+        if (v.isObject())
+            for (const QJsonValue& child : v.toObject()) walk(child);
+        if (v.isArray())
+            for (const QJsonValue& child : v.toArray()) walk(child);
+    };
+    for (const char* name : {"chinese.en", "chinese.pl", "numerology.en", "numerology.pl",
+                             "verdicts.en", "verdicts.pl", "zodiac.en", "zodiac.pl"}) {
+        QFile file(QStringLiteral(":/data/%1.json").arg(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        walk(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+    }
+    return best;
+}
+
+void BM_JustifyLongestText(benchmark::State& state) {
+    const QString text = longestText();
+    state.SetLabel(QStringLiteral("%1 characters").arg(text.size()).toStdString());
+    for (auto _ : state) {
+        widgets::JustifyOptions options;
+        options.text = text;
+        options.maxWidth = 500;
+        options.fontSize = 22;
+        std::unique_ptr<widgets::Paragraph> paragraph(widgets::justifyFull(options));
+        benchmark::DoNotOptimize(paragraph.get());
+    }
+}
+BENCHMARK(BM_JustifyLongestText)->Unit(benchmark::kMicrosecond);
+
+// Building a screen and letting the one before it go, its pictures already seen once; a
+// result screen with what a user entered before it.
+void buildScreen(benchmark::State& state, QString name) {
+    AppDriver d;
+    d.launch();
+    auto& scenes = d.app().scenes();
+    bench::answerFor(d.app().state(), name);
+    for (auto _ : state) {
+        scenes.go(name, platform::Transition::None, 0);
+        d.advance(0);
+        state.PauseTiming();
+        // The loading screen moves on by itself: let it, outside the timing.
+        while (scenes.transitioning()) d.advance(100);
+        state.ResumeTiming();
+    }
+}
+
+// A window on the app's stage, painted offscreen.
+struct Window {
+    explicit Window(AppDriver& d) : view(d.app().stage()), paints(view.viewport()) {
+        view.resize(bench::kWindowWidth, bench::kWindowHeight);
+        view.show();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    platform::StageView view;
+    bench::PaintCounter paints;
+};
+
+std::string scaleLabel(const Window& w) {
+    return QStringLiteral("%1x").arg(w.view.devicePixelRatioF()).toStdString();
+}
+
+void daisyHalfway(AppDriver& d) {
+    bench::playDaisyHalfway(
+        d.app().scenes(), [&d](double ms) { d.advance(ms); },
+        [&d](const QString& n) { return d.find(n); }, [&d](QPointF p) { d.tapAt(p); });
+}
+
+// One frame of the daisy game: a clock step of the swaying petals and the window's repaint.
+void BM_DaisyFrame(benchmark::State& state) {
+    AppDriver d;
+    d.launch();
+    daisyHalfway(d);
+    Window w(d);
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        d.advance(16);
+        bench::deliverFrame();
+        worst = std::max(worst, t.nsecsElapsed() / 1e6);
+    }
+    state.counters["paints/frame"] = double(w.paints.paints) / double(state.iterations());
+    state.counters["worst_ms"] = worst;
+    state.SetLabel(scaleLabel(w));
+}
+BENCHMARK(BM_DaisyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The reference: the same window redrawing the bare background of a screen, all of it.
+void BM_BareBackgroundFrame(benchmark::State& state) {
+    AppDriver d;
+    d.launch();
+    daisyHalfway(d);
+    for (QGraphicsItem* item : d.app().scenes().current()->root()->childItems())
+        if (item->data(0).toString() != QStringLiteral("background")) item->hide();
+    Window w(d);
+    for (auto _ : state) {
+        w.view.viewport()->update();
+        bench::deliverFrame();
+    }
+    state.counters["paints/frame"] = double(w.paints.paints) / double(state.iterations());
+    state.SetLabel(scaleLabel(w));
+}
+BENCHMARK(BM_BareBackgroundFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// One frame of a slide between the menu and the Love Calculator, back and forth; the build of
+// the next screen is not counted here (see the build benchmarks).
+void BM_SlideFrame(benchmark::State& state) {
+    AppDriver d;
+    d.launch();
+    auto& scenes = d.app().scenes();
+    scenes.go(QStringLiteral("wybor"), platform::Transition::None, 0);
+    d.settle();
+    Window w(d);
+    bool toEntry = true;
+    for (auto _ : state) {
+        if (!scenes.transitioning()) {
+            state.PauseTiming();
+            scenes.go(toEntry ? QStringLiteral("imiona") : QStringLiteral("wybor"),
+                      toEntry ? platform::Transition::SlideDown : platform::Transition::SlideUp,
+                      600);
+            toEntry = !toEntry;
+            bench::deliverFrame();
+            state.ResumeTiming();
+        }
+        d.advance(16);
+        bench::deliverFrame();
+    }
+    state.SetLabel(scaleLabel(w));
+}
+BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    // Every screen there is, whatever screens the app has by now.
+    {
+        AppDriver d;
+        for (const QString& name : d.app().scenes().names()) {
+            benchmark::RegisterBenchmark(("BM_BuildScreen/" + name).toStdString().c_str(),
+                                         buildScreen, name)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

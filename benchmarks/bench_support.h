@@ -1,0 +1,104 @@
+#pragma once
+// What the benchmarks and the probe share: a window on the stage, frames painted the way the
+// event loop paints them, the daisy game halfway through, the process's memory.
+
+#include "app/app.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "scenes/sign_tables.h"
+#include "window_size.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGraphicsObject>
+#include <QObject>
+
+#include <functional>
+
+namespace bench {
+
+// Counts the paints of a widget.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Delivers what the event loop would after a clock step: the scene's changes, then the
+// window's repaint of the regions they touched.
+inline void deliverFrame() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+}
+
+// The daisy game with a few petals plucked and their flights over: the rest sway.
+// advance moves the app's clock; find looks a control of the current screen up by name.
+inline void playDaisyHalfway(platform::SceneManager& scenes,
+                             const std::function<void(double)>& advance,
+                             const std::function<QGraphicsObject*(const QString&)>& find,
+                             const std::function<void(QPointF)>& tapAt, bool english = false) {
+    scenes.go(english ? QStringLiteral("kocha_nie_kocha_wyniki_angielski")
+                      : QStringLiteral("kocha_nie_kocha_wyniki"),
+              platform::Transition::None, 0);
+    advance(1500);
+    for (int i = 1; i <= 6; ++i) {
+        QGraphicsObject* p = find(QStringLiteral("petal%1").arg(i));
+        if (!p) continue;
+        tapAt(p->mapToScene(QPointF(0, p->boundingRect().top() * 0.95)));
+        advance(100);
+    }
+    advance(1500);
+}
+
+// What a user has entered by the time a screen shows, so that a result screen is built with
+// its pictures: two names, two dates of birth, two signs of the kind the screen shows.
+inline void answerFor(GlobalState& s, const QString& screen) {
+    s.kalkulator1 = "Małgorzata";
+    s.kalkulator2 = "Christopher";
+    s.wynik = 4;
+    s.wynik1 = 12;
+    s.wynik2 = 1990;
+    s.pierwsza_liczba = 7;
+    const bool english = screen.endsWith(QStringLiteral("_angielski"));
+    const SignTable& signs =
+        screen.startsWith(QStringLiteral("partnerski_chinski")) ? chineseSigns() : zodiacSigns();
+    s.wybraneznaki1 = signs.labels(english)[6];
+    s.wybraneznaki2 = signs.labels(english)[2];
+    s.wybraneznaki = SignTable::pairText(*s.wybraneznaki1, *s.wybraneznaki2);
+}
+
+// The resident memory of this process, in KiB.
+inline long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Context switches of all the threads of this process so far, and how many threads there are.
+inline std::pair<long, int> contextSwitches() {
+    long switches = 0;
+    const QStringList tasks =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile status(QStringLiteral("/proc/self/task/%1/status").arg(task));
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") ||
+                line.startsWith("nonvoluntary_ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+        }
+    }
+    return {switches, int(tasks.size())};
+}
+
+}  // namespace bench

@@ -1,0 +1,44 @@
+// The yardstick for the app's start-up: an empty Qt Graphics View window of the app's size.
+// Prints the ms from BENCH_T0 (ns since the epoch, set just before the start) to its first
+// painted frame, then quits.
+#include "window_size.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class FirstPaint final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            const double t0 = qEnvironmentVariable("BENCH_T0").toDouble() / 1e6;
+            std::printf("first_frame_ms %.1f\n",
+                        t0 > 0 ? double(QDateTime::currentMSecsSinceEpoch()) - t0 : -1.0);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QGraphicsScene scene(0, 0, 544, 816);
+    QGraphicsView view(&scene);
+    FirstPaint first;
+    view.viewport()->installEventFilter(&first);
+    view.resize(bench::kWindowWidth, bench::kWindowHeight);
+    view.show();
+    return QApplication::exec();
+}

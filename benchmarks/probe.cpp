@@ -1,0 +1,299 @@
+// Figures of the app as it runs: the real services, a real window and the event loop, as in
+// main.cpp. Every event the loop delivers is timed. One scenario per run, its figures printed
+// as "name value" lines:
+//   startup    ms from BENCH_T0 (ns since the epoch, set just before the start) to the first
+//              painted frame and to the menu shown; how long the menu's build took
+//   slides     a slide to every screen and back to the menu: the longest event while a
+//              slide runs, the build included, and the longest paint
+//   daisy      the daisy game halfway through, three seconds of swaying: paints, worst paint,
+//              CPU per frame
+//   walks N    resident memory after one walk through every screen and after N
+//   caret      a focused name field for three seconds: paints, and window pixels per paint
+#include "app/app.h"
+#include "bench_support.h"
+#include "platform/clock.h"
+#include "platform/images.h"
+#include "platform/qt_services.h"
+#include "platform/stage.h"
+#include "platform/stage_driver.h"
+#include "platform/text_field.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+double processCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Times every event delivered from the loop (nested ones count in the outer one) and every
+// paint of the watched widget.
+class TimedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool paint = receiver == watched && event->type() == QEvent::Paint;
+        if (depth_ > 0 && !paint) return QApplication::notify(receiver, event);
+        ++depth_;
+        QElapsedTimer t;
+        t.start();
+        const bool result = QApplication::notify(receiver, event);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        --depth_;
+        if (paint) {
+            ++paints;
+            worstPaint = std::max(worstPaint, ms);
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                paintedPixels += qint64(r.width()) * r.height();
+            if (onPaint) onPaint();
+        }
+        if (depth_ == 0) {
+            worstEvent = std::max(worstEvent, ms);
+            if (afterEvent) afterEvent(ms);
+        }
+        return result;
+    }
+    void resetFigures() {
+        worstEvent = worstPaint = 0;
+        paints = 0;
+        paintedPixels = 0;
+    }
+
+    QObject* watched = nullptr;
+    double worstEvent = 0;
+    double worstPaint = 0;
+    int paints = 0;
+    qint64 paintedPixels = 0;  // of the window, in its own (logical) pixels
+    std::function<void()> onPaint;
+    std::function<void(double)> afterEvent;
+
+private:
+    int depth_ = 0;
+};
+
+void print(const char* name, double value) {
+    std::printf("%s %.1f\n", name, value);
+    std::fflush(stdout);
+}
+
+double sinceStart() {
+    const qint64 t0 = qEnvironmentVariable("BENCH_T0").toLongLong();
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    return t0 > 0 ? now - double(t0) / 1e6 : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    TimedApplication qtApp(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString scenario = args.value(1, QStringLiteral("startup"));
+
+    // A documents folder of its own, with Polish chosen already: the launch goes to the menu.
+    QTemporaryDir documents;
+    {
+        QFile pl(documents.filePath(QStringLiteral("zgodakalkulatorp.txt")));
+        if (pl.open(QIODevice::WriteOnly)) pl.write("100");
+        QFile en(documents.filePath(QStringLiteral("zgodakalkulatora.txt")));
+        if (en.open(QIODevice::WriteOnly)) en.write("0");
+    }
+
+    App::ServiceSet services;
+    services.sound = std::make_unique<platform::QtSound>();
+    services.storage = std::make_unique<platform::FolderStorage>(documents.path());
+    services.browser = std::make_unique<platform::QtBrowser>();
+    services.deviceClock = std::make_unique<platform::SystemClock>();
+    services.random = std::make_unique<platform::QtRandom>();
+    services.console = std::make_unique<platform::StdErrConsole>();
+    services.alerts = std::make_unique<platform::QtAlerts>();
+    App app(std::move(services));
+    auto& scenes = app.scenes();
+    platform::StageDriver driver(app.stage(), scenes);
+
+    // The walks drive the clock themselves, a frame at a time.
+    std::unique_ptr<platform::ClockPump> pump;
+    if (scenario != QStringLiteral("walks"))
+        pump = std::make_unique<platform::ClockPump>(app.clock());
+    platform::StageView view(app.stage());
+    view.resize(bench::kWindowWidth, bench::kWindowHeight);
+    qtApp.watched = view.viewport();
+
+    auto menuShown = [&] {
+        return scenes.currentName() == QStringLiteral("wybor") && !scenes.transitioning();
+    };
+    // Runs the loop until done() holds, or for at most ms. The loop sleeps between events as
+    // the app's own does: a timer wakes it at the end, done() is looked at after each event.
+    auto runUntil = [&](const std::function<bool()>& done, int ms) {
+        QElapsedTimer t;
+        t.start();
+        QTimer end;
+        end.setSingleShot(true);
+        end.setTimerType(Qt::PreciseTimer);
+        while (!done()) {
+            const qint64 left = ms - t.elapsed();
+            if (left <= 0) break;
+            if (!end.isActive()) end.start(int(left));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    };
+
+    if (scenario == QStringLiteral("startup")) {
+        double firstFrame = -1;
+        double menuBuild = -1;
+        qtApp.onPaint = [&] {
+            if (firstFrame < 0) firstFrame = sinceStart();
+        };
+        // The event in which the menu came to be holds its build.
+        qtApp.afterEvent = [&](double ms) {
+            if (menuBuild < 0 && scenes.currentName() == QStringLiteral("wybor")) {
+                menuBuild = ms;
+                print("decoding_ahead_at_menu", platform::ImageStore::instance().busy());
+            }
+        };
+        view.show();
+        app.start();
+        runUntil(menuShown, 20000);
+        // The frame that shows the menu at rest.
+        const int painted = qtApp.paints;
+        view.viewport()->update();
+        runUntil([&] { return qtApp.paints > painted; }, 2000);
+        print("first_frame_ms", firstFrame);
+        print("menu_shown_ms", sinceStart());
+        print("menu_build_ms", menuBuild);
+        return 0;
+    }
+
+    view.show();
+    app.start();
+
+    if (scenario == QStringLiteral("walks")) {
+        const int walks = std::max(1, args.value(2, QStringLiteral("20")).toInt());
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                app.clock().advance(16);
+                bench::deliverFrame();
+            }
+        };
+        frames(200);
+        const QStringList names = scenes.names();
+        auto walk = [&] {
+            for (const QString& name : names) {
+                bench::answerFor(app.state(), name);
+                scenes.go(name, platform::Transition::SlideLeft, 600);
+                frames(50);
+                // The loading screen routes on by itself.
+                while (scenes.transitioning()) frames(1);
+            }
+            scenes.go(QStringLiteral("wybor"), platform::Transition::SlideLeft, 600);
+            frames(50);
+        };
+        walk();
+        // What a user would give the app between two screens: time for work in the background.
+        QThreadPool::globalInstance()->waitForDone();
+        frames(10);
+        print("screens_per_walk", double(names.size()));
+        print("rss_after_1_walk_kib", double(bench::residentKiB()));
+        for (int i = 1; i < walks; ++i) walk();
+        QThreadPool::globalInstance()->waitForDone();
+        frames(10);
+        print("walks", walks);
+        print("rss_after_n_walks_kib", double(bench::residentKiB()));
+        return 0;
+    }
+
+    runUntil(menuShown, 20000);
+    runUntil([] { return false; }, 1500);  // whatever the launch left to do in the background
+
+    if (scenario == QStringLiteral("slides")) {
+        double worstEvent = 0;
+        double worstPaint = 0;
+        int slides = 0;
+        for (const QString& name : scenes.names()) {
+            if (name == QStringLiteral("ladowanie")) continue;  // it routes on by itself
+            for (const QString& to : {name, QStringLiteral("wybor")}) {
+                qtApp.resetFigures();
+                bench::answerFor(app.state(), to);
+                QTimer::singleShot(0, [&] { scenes.go(to, platform::Transition::SlideLeft, 600); });
+                runUntil([&] { return scenes.transitioning(); }, 2000);
+                runUntil([&] { return !scenes.transitioning(); }, 5000);
+                std::fprintf(stderr, "slide to %s: event %.1f ms, paint %.1f ms\n", qPrintable(to),
+                             qtApp.worstEvent, qtApp.worstPaint);
+                worstEvent = std::max(worstEvent, qtApp.worstEvent);
+                worstPaint = std::max(worstPaint, qtApp.worstPaint);
+                ++slides;
+                runUntil([] { return false; }, 300);
+            }
+        }
+        print("slides", slides);
+        print("slide_worst_event_ms", worstEvent);
+        print("slide_worst_paint_ms", worstPaint);
+        return 0;
+    }
+
+    if (scenario == QStringLiteral("daisy")) {
+        bench::playDaisyHalfway(
+            scenes, [&](double ms) { runUntil([] { return false; }, int(ms)); },
+            [&](const QString& n) { return driver.find(n); },
+            [&](QPointF p) {
+                driver.press(p);
+                driver.release(p);
+            });
+        qtApp.resetFigures();
+        const double cpu0 = processCpuMs();
+        const long switches0 = bench::contextSwitches().first;
+        runUntil([] { return false; }, 3000);
+        const double cpu = processCpuMs() - cpu0;
+        const auto [switches, threads] = bench::contextSwitches();
+        print("daisy_context_switches_per_s", double(switches - switches0) / 3.0);
+        print("threads", threads);
+        print("scale", view.devicePixelRatioF());
+        print("daisy_paints", qtApp.paints);
+        print("daisy_worst_paint_ms", qtApp.worstPaint);
+        print("daisy_worst_event_ms", qtApp.worstEvent);
+        print("daisy_cpu_ms_per_frame", qtApp.paints ? cpu / qtApp.paints : -1);
+        return 0;
+    }
+
+    if (scenario == QStringLiteral("caret")) {
+        // A name field of the Love Calculator focused, its caret blinking, nothing else moving.
+        scenes.go(QStringLiteral("imiona"), platform::Transition::None, 0);
+        runUntil([] { return false; }, 1500);
+        auto* field = qobject_cast<platform::TextField*>(driver.find(QStringLiteral("name1")));
+        if (!field) {
+            std::fprintf(stderr, "no name field\n");
+            return 1;
+        }
+        view.activateWindow();
+        field->lineEdit()->setFocus();
+        runUntil([] { return false; }, 500);
+        qtApp.resetFigures();
+        runUntil([] { return false; }, 3000);
+        print("caret_paints", qtApp.paints);
+        print("caret_pixels_per_paint",
+              qtApp.paints ? double(qtApp.paintedPixels) / qtApp.paints : 0);
+        print("window_pixels", double(view.viewport()->width()) * view.viewport()->height());
+        return 0;
+    }
+
+    std::fprintf(stderr, "unknown scenario: %s\n", qPrintable(scenario));
+    return 2;
+}

@@ -1,0 +1,214 @@
+#include "platform/images.h"
+#include "platform/items.h"
+#include "platform/stage.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using platform::ImageStore;
+
+namespace {
+
+// The store is one for the process: every test starts it empty, at scale 1, with nothing to
+// decode ahead and its usual budget.
+class ImageStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        auto& store = ImageStore::instance();
+        store.clear();
+        store.setPrefetch({});
+        store.setDisplayScale(1);
+        store.setBudget(48ll << 20);
+    }
+
+    // A picture file of w x h pixels, each pixel (x, y) coloured by `colour`.
+    QString file(const QString& name, int w, int h, QRgb (*colour)(int, int)) {
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) image.setPixel(x, y, colour(x, y));
+        return save(name, image);
+    }
+    QString save(const QString& name, const QImage& image) {
+        const QString path = dir_.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    static QRgb checker(int x, int y) { return (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); }
+    static QRgb grey(int, int) { return qRgb(128, 128, 128); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ImageStoreTest, DecodesOnceAtTheSizeAskedAndKnowsTheFile) {
+    auto& store = ImageStore::instance();
+    const QString path = file(QStringLiteral("a.png"), 12, 6, grey);
+    EXPECT_EQ(store.sourceSize(path), QSize(12, 6));
+    const QPixmap small = store.pixmap(path, {4, 2});
+    ASSERT_EQ(small.size(), QSize(4, 2));
+    // Asked again: the same copy, not a second decode.
+    EXPECT_EQ(store.pixmap(path, {4, 2}).cacheKey(), small.cacheKey());
+    EXPECT_EQ(store.pathOf(small), path);
+    EXPECT_EQ(store.pathOf(QPixmap(4, 2)), QString());
+    // At the display scale, in design units.
+    store.setDisplayScale(2);
+    EXPECT_EQ(store.atDisplayScale(path, {6, 3}).size(), QSize(12, 6));
+    // A file that is not there gives nothing, and nothing is kept for it.
+    const qint64 used = store.bytesUsed();
+    EXPECT_TRUE(store.pixmap(dir_.filePath(QStringLiteral("none.png")), {4, 4}).isNull());
+    EXPECT_EQ(store.bytesUsed(), used);
+    EXPECT_TRUE(store.pixmap(path, {0, 4}).isNull());
+}
+
+TEST_F(ImageStoreTest, ScalesInFullColourWhateverTheFileHolds) {
+    // A picture of many colours, a third of its size: what a full-colour scale of it gives,
+    // from a file with a palette too (which must not come out speckled with the palette's
+    // colours).
+    QImage picture(96, 96, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i) palette.append(qRgb(i, 255 - i, i * 7 % 256));
+    picture.setColorTable(palette);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) picture.setPixel(x, y, (x * 37 + y * 101 + x * y) % 256);
+    const QImage expected = picture.convertToFormat(QImage::Format_RGB32)
+                                .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8}) {
+        SCOPED_TRACE(int(format));
+        const QString path =
+            save(QStringLiteral("many%1.png").arg(int(format)), picture.convertToFormat(format));
+        ASSERT_EQ(QImageReader(path).imageFormat(), format);
+        const QImage third = ImageStore::instance().pixmap(path, {32, 32}).toImage();
+        ASSERT_EQ(third.size(), QSize(32, 32));
+        int worst = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = third.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 2);
+    }
+}
+
+TEST_F(ImageStoreTest, KeepsTheRecentWithinItsBudget) {
+    auto& store = ImageStore::instance();
+    const QString path = file(QStringLiteral("b.png"), 64, 64, grey);
+    const qint64 one = 32 * 32 * 4;
+    store.setBudget(2 * one);
+    const QPixmap first = store.pixmap(path, {32, 32});
+    const QPixmap second = store.pixmap(path, {32, 31});
+    // The first asked for again is the more recent; a third pushes out the second.
+    EXPECT_EQ(store.pixmap(path, {32, 32}).cacheKey(), first.cacheKey());
+    store.pixmap(path, {31, 32});
+    EXPECT_LE(store.bytesUsed(), 2 * one);
+    EXPECT_EQ(store.pixmap(path, {32, 32}).cacheKey(), first.cacheKey());
+    EXPECT_NE(store.pixmap(path, {32, 31}).cacheKey(), second.cacheKey());
+    EXPECT_TRUE(store.pathOf(second).isEmpty());
+}
+
+TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
+    auto& store = ImageStore::instance();
+    const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
+    const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
+    store.setPrefetch({{a, {20, 10}}, {b, {10, 10}}});
+    store.setDisplayScale(2);
+    EXPECT_TRUE(store.busy());
+    // Asking for one under way waits for it (or decodes it here) rather than decoding twice.
+    const QPixmap a2 = store.atDisplayScale(a, {20, 10});
+    EXPECT_EQ(a2.size(), QSize(40, 20));
+    EXPECT_EQ(store.pixmap(a, {40, 20}).cacheKey(), a2.cacheKey());
+    store.atDisplayScale(b, {10, 10});
+    EXPECT_FALSE(store.busy());
+    EXPECT_EQ(store.bytesUsed(), (40 * 20 + 20 * 20) * 4);
+
+    // A resize to a larger scale: the new copies come ahead, the old ones are let go.
+    store.setDisplayScale(3);
+    EXPECT_TRUE(store.busy());
+    const QPixmap a3 = store.atDisplayScale(a, {20, 10});
+    EXPECT_EQ(a3.size(), QSize(60, 30));
+    store.atDisplayScale(b, {10, 10});
+    EXPECT_FALSE(store.busy());
+    EXPECT_EQ(store.bytesUsed(), (60 * 30 + 30 * 30) * 4);
+    EXPECT_TRUE(store.pathOf(a2).isEmpty());
+    EXPECT_EQ(store.pathOf(a3), a);
+}
+
+// An image drawn upright at a scale of the device is its copy at that size, put down 1:1: a
+// pattern of single pixels keeps every one of them at the scale of its file, and is the
+// store's halved copy at half that.
+TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
+    auto& store = ImageStore::instance();
+    const QString path = file(QStringLiteral("c.png"), 16, 16, checker);
+    QGraphicsScene scene;
+    auto* item = new platform::ImageItem(store.pixmap(path, {8, 8}), {8, 8});
+    scene.addItem(item);
+    item->setPos(4, 4);
+    auto render = [&](int scale) {
+        QImage image(8 * scale, 8 * scale, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(0, 0, 8, 8));
+        return image;
+    };
+    const QImage twice = render(2);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(twice.pixel(x, y), checker(x, y)) << x << "," << y;
+    const QImage once = render(1);
+    EXPECT_EQ(once, store.pixmap(path, {8, 8}).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A window resized to twice its scale draws its pictures from copies decoded at the new
+// scale: a pattern of single pixels, grey when halved at the first size, comes out whole.
+TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
+    auto& store = ImageStore::instance();
+    const QString path = file(QStringLiteral("d.png"), 32, 32, checker);
+    store.setPrefetch({{path, {16, 16}}});
+    platform::Stage stage;
+    auto* item =
+        new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16}, stage.overlay());
+    item->setPos(100, 100);
+    const QRectF area = stage.visibleRect();
+    platform::StageView view(stage);
+    // The width decides the scale: 1, then 2.
+    view.resize(int(area.width()), int(area.height()) + 10);
+    view.show();
+    QApplication::processEvents();
+    const double ratio = view.devicePixelRatioF();
+    ASSERT_DOUBLE_EQ(store.displayScale(), ratio);
+
+    auto drawn = [&] {
+        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect where = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const double px = shot.devicePixelRatio();
+        return shot.copy(QRect((where.topLeft() * px), (where.size() * px)).adjusted(2, 2, -2, -2));
+    };
+    auto isChecker = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x + 1 < image.width(); ++x)
+                if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) < 200)
+                    return false;
+        return true;
+    };
+    if (ratio == 1) {
+        EXPECT_FALSE(isChecker(drawn()));
+    }
+
+    view.resize(2 * int(area.width()), 2 * int(area.height()) + 10);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(store.displayScale(), 2 * ratio);
+    EXPECT_TRUE(isChecker(drawn()));
+}
+
+}  // namespace
