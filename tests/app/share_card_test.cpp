@@ -93,21 +93,6 @@ void signResult(AppDriver& d, Lang lang, bool chinese, int first, int second) {
     d.settle();
 }
 
-// A paragraph's words, or a text's, joined by single blanks.
-QString paragraphText(AppDriver& d, const char* name) {
-    auto* paragraph = dynamic_cast<widgets::Paragraph*>(d.find(QString::fromLatin1(name)));
-    if (!paragraph) return QStringLiteral("<none>");
-    QStringList words;
-    for (const auto& line : paragraph->lines())
-        for (const platform::TextItem* word : line.words) words << word->text();
-    return words.join(' ');
-}
-QString flat(const QString& text) {
-    QStringList words;
-    for (const QString& w : widgets::splitWords(text)) words << w;
-    return words.join(' ');
-}
-
 QString pictureOf(AppDriver& d, const char* name) {
     QGraphicsObject* item = d.find(QString::fromLatin1(name));
     return item ? item->property("picture").toString() : QStringLiteral("<none>");
@@ -117,7 +102,7 @@ QString pictureOf(AppDriver& d, const char* name) {
 void expectOpeningOf(const QString& shown, const ShareCard& card) {
     ASSERT_FALSE(card.paragraph.isEmpty());
     EXPECT_LE(card.paragraph.size(), ShareCard::kDescriptionChars);
-    EXPECT_TRUE(shown.startsWith(flat(card.paragraph))) << card.paragraph.toStdString();
+    EXPECT_TRUE(shown.startsWith(flatText(card.paragraph))) << card.paragraph.toStdString();
     EXPECT_TRUE(QStringLiteral(".!?").contains(card.paragraph.back()))
         << card.paragraph.toStdString();
 }

@@ -65,22 +65,6 @@ QJsonObject descriptions(const SignTest& t) {
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-// A paragraph's words as one line of text.
-QString paragraphText(AppDriver& d, const QString& name) {
-    auto* paragraph = dynamic_cast<widgets::Paragraph*>(d.find(name));
-    if (!paragraph) return QStringLiteral("<none>");
-    QStringList words;
-    for (const auto& line : paragraph->lines())
-        for (const platform::TextItem* word : line.words) words << word->text();
-    return words.join(' ');
-}
-
-QString flat(const QString& text) {
-    QStringList words;
-    for (const QString& w : widgets::splitWords(text)) words << w;
-    return words.join(' ');
-}
-
 platform::PickerWheel* wheel(AppDriver& d) {
     return dynamic_cast<platform::PickerWheel*>(d.find("wheel"));
 }
@@ -144,7 +128,7 @@ void expectResult(AppDriver& d, const SignTest& t, Shown pair) {
 
     const QString description = descriptions(t).value(key).toString();
     ASSERT_FALSE(description.isEmpty()) << key.toStdString();
-    EXPECT_EQ(paragraphText(d, "description"), flat(description));
+    EXPECT_EQ(paragraphText(d, "description"), flatText(description));
 
     const int score = t.signs().scores[pair.first][pair.second];
     EXPECT_EQ(paragraphText(d, "score"), u(t.scorePrefix) + QString::number(score) + " %");
@@ -389,7 +373,7 @@ TEST(SignPairResult, EveryPairTheWheelCanGiveShowsItsOwnTextAndScore) {
                 d.app().scenes().go(t.result, platform::Transition::Fade, 10);
                 d.advance(20);
                 ASSERT_EQ(d.screen(), t.result);
-                EXPECT_EQ(paragraphText(d, "description"), flat(texts.value(key).toString()))
+                EXPECT_EQ(paragraphText(d, "description"), flatText(texts.value(key).toString()))
                     << key.toStdString();
                 EXPECT_EQ(paragraphText(d, "score"),
                           u(t.scorePrefix) + QString::number(t.signs().scores[i][j]) + " %")

@@ -1,6 +1,7 @@
 #include "support/app_driver.h"
 
 #include "platform/text_field.h"
+#include "widgets/justify.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -158,4 +159,19 @@ bool AppDriver::documentExists(const QString& name) const {
 
 int AppDriver::clicks() const {
     return int(sound_->plays.size());
+}
+
+QString paragraphText(AppDriver& d, const QString& name) {
+    auto* paragraph = dynamic_cast<widgets::Paragraph*>(d.find(name));
+    if (!paragraph) return QStringLiteral("<none>");
+    QStringList words;
+    for (const auto& line : paragraph->lines())
+        for (const platform::TextItem* word : line.words) words << word->text();
+    return words.join(' ');
+}
+
+QString flatText(const QString& text) {
+    QStringList words;
+    for (const QString& w : widgets::splitWords(text)) words << w;
+    return words.join(' ');
 }

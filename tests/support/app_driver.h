@@ -119,3 +119,9 @@ private:
     std::unique_ptr<App> app_;
     std::unique_ptr<platform::StageDriver> stage_;
 };
+
+// The words of a justified paragraph on the current screen, joined by single blanks;
+// "<none>" when there is no such paragraph.
+QString paragraphText(AppDriver& d, const QString& name);
+// A text's words as a paragraph would set them, joined by single blanks.
+QString flatText(const QString& text);
