@@ -1,7 +1,7 @@
-// A language choice made on the language screen or in the settings: stored, then the chosen
-// menu slides down. When the disk refuses it the menu opens all the same (the choice holds
-// for this run) and an alert in the chosen language says what was lost and why.
+#include "kit/language_choice.h"
+
 #include "kit/screen.h"
+#include "platform/scene.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ const NotSavedTexts kNotSavedEnglish{
 
 }  // namespace
 
-void Screen::chooseLanguage(Lang chosen) {
-    playClick();
+void chooseLanguage(ScreenContext& app, const platform::Scene& from, Lang chosen) {
     const QString error = app.language.choose(chosen);
-    scenes().go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown, kMoveMs,
-                this);
+    app.scenes.go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown,
+                  Screen::kMoveMs, &from);
     if (error.isEmpty()) return;
     const NotSavedTexts& t = chosen == Lang::En ? kNotSavedEnglish : kNotSavedPolish;
     app.services.alerts.show(t.title, t.message.arg(error), QStringLiteral("OK"));

@@ -80,10 +80,6 @@ protected:
     void onTap(platform::ImageButton* button, std::function<void()> action);
     void playClick();
 
-    // Clicks, stores the chosen language and slides its menu down; when the choice could not
-    // be stored the menu still opens and an alert in that language tells the user why.
-    void chooseLanguage(Lang chosen);
-
     ScreenContext& app;
     const Lang lang;
     // The shared helpers, for this screen's own timers and files.

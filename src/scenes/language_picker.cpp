@@ -1,4 +1,5 @@
 // The language screen of the first run.
+#include "kit/language_choice.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 
@@ -16,8 +17,12 @@ private:
             auto* wide =
                 addButton(root(), QStringLiteral("b3.png"), {450, 80}, {kCentreX, y}, label, 36);
             auto* icon = addButton(root(), flag, {60, 40}, {kCentreX - 150, y});
-            onTap(wide, [this, chosen] { chooseLanguage(chosen); });
-            onTap(icon, [this, chosen] { chooseLanguage(chosen); });
+            const auto pick = [this, chosen] {
+                playClick();
+                chooseLanguage(app, *this, chosen);
+            };
+            onTap(wide, pick);
+            onTap(icon, pick);
         };
         choice(QStringLiteral("English"), QStringLiteral("us-uk-flag.png"), 140, Lang::En);
         choice(QStringLiteral("Polski"), QStringLiteral("poland-flag.png"), 240, Lang::Pl);

@@ -1,4 +1,5 @@
 // The settings screen: the language, the maker's other apps and website.
+#include "kit/language_choice.h"
 #include "kit/screen.h"
 #include "platform/stage.h"
 #include "scenes/registry.h"
@@ -81,7 +82,10 @@ private:
         auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
-            onTap(b, [this, chosen] { chooseLanguage(chosen); });
+            onTap(b, [this, chosen] {
+                playClick();
+                chooseLanguage(app, *this, chosen);
+            });
         }
     }
 
