@@ -107,6 +107,25 @@ void expectOpeningOf(const QString& shown, const ShareCard& card) {
         << card.paragraph.toStdString();
 }
 
+// A sign pair's card: the two signs as the screen names and pictures them, its score line and
+// bar, the opening of its description, and the file named after the signs.
+void expectSignCard(AppDriver& d, const ShareCard& card, const SignTable& table, int first,
+                    int second, const QString& fileName) {
+    ASSERT_EQ(card.sides.size(), 2u);
+    EXPECT_EQ(card.sides[0].text, textOf(d, "sign1-name"));
+    EXPECT_EQ(card.sides[1].text, textOf(d, "sign2-name"));
+    EXPECT_EQ(card.sides[0].picture, pictureOf(d, "sign1"));
+    EXPECT_EQ(card.sides[1].picture, pictureOf(d, "sign2"));
+    EXPECT_EQ(card.headline, paragraphText(d, "score"));
+    EXPECT_EQ(card.gauge, ShareCard::Gauge::Bar);
+    auto* bar = dynamic_cast<widgets::ProgressBar*>(d.find(QStringLiteral("bar")));
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(card.level, bar->get().value_or(-1));
+    EXPECT_EQ(card.level, table.scores[first][second] / 100.0);
+    expectOpeningOf(paragraphText(d, "description"), card);
+    EXPECT_EQ(shareFileName(card.fileWords), fileName);
+}
+
 // Each result kind: how to reach it, and what its card must share with the screen.
 struct ResultKind {
     const char* why;
@@ -156,34 +175,16 @@ const ResultKind kResults[] = {
     // Leo and Sagittarius (Lew and Strzelec).
     {"zodiac", [](AppDriver& d, Lang lang) { signResult(d, lang, false, 4, 8); },
      [](AppDriver& d, const ShareCard& card, Lang lang) {
-         ASSERT_EQ(card.sides.size(), 2u);
-         EXPECT_EQ(card.sides[0].text, textOf(d, "sign1-name"));
-         EXPECT_EQ(card.sides[1].text, textOf(d, "sign2-name"));
-         EXPECT_EQ(card.sides[0].picture, pictureOf(d, "sign1"));
-         EXPECT_EQ(card.sides[1].picture, pictureOf(d, "sign2"));
-         EXPECT_EQ(card.headline, paragraphText(d, "score"));
-         EXPECT_EQ(card.gauge, ShareCard::Gauge::Bar);
-         auto* bar = dynamic_cast<widgets::ProgressBar*>(d.find(QStringLiteral("bar")));
-         ASSERT_TRUE(bar);
-         EXPECT_DOUBLE_EQ(card.level, bar->get().value_or(-1));
-         EXPECT_EQ(card.level, zodiacSigns().scores[4][8] / 100.0);
-         expectOpeningOf(paragraphText(d, "description"), card);
-         EXPECT_EQ(shareFileName(card.fileWords),
-                   lang == Lang::Pl ? QStringLiteral("amorifa-lew-strzelec.png")
-                                    : QStringLiteral("amorifa-leo-sagittarius.png"));
+         expectSignCard(d, card, zodiacSigns(), 4, 8,
+                        lang == Lang::Pl ? QStringLiteral("amorifa-lew-strzelec.png")
+                                         : QStringLiteral("amorifa-leo-sagittarius.png"));
      }},
     // The Snake and the Pig.
     {"Chinese zodiac", [](AppDriver& d, Lang lang) { signResult(d, lang, true, 5, 11); },
-     [](AppDriver& d, const ShareCard& card, Lang) {
-         ASSERT_EQ(card.sides.size(), 2u);
-         EXPECT_EQ(card.sides[0].text, textOf(d, "sign1-name"));
-         EXPECT_EQ(card.sides[1].text, textOf(d, "sign2-name"));
-         EXPECT_EQ(card.sides[0].picture, pictureOf(d, "sign1"));
-         EXPECT_EQ(card.sides[1].picture, pictureOf(d, "sign2"));
-         EXPECT_EQ(card.headline, paragraphText(d, "score"));
-         EXPECT_EQ(card.gauge, ShareCard::Gauge::Bar);
-         EXPECT_EQ(card.level, chineseSigns().scores[5][11] / 100.0);
-         expectOpeningOf(paragraphText(d, "description"), card);
+     [](AppDriver& d, const ShareCard& card, Lang lang) {
+         expectSignCard(d, card, chineseSigns(), 5, 11,
+                        lang == Lang::Pl ? QStringLiteral("amorifa-waz-swinia.png")
+                                         : QStringLiteral("amorifa-snake-pig.png"));
      }},
 };
 
