@@ -1,5 +1,6 @@
 #include "kit/language_choice.h"
 
+#include "kit/reasons.h"
 #include "kit/screen.h"
 #include "platform/scene.h"
 
@@ -27,5 +28,5 @@ void chooseLanguage(ScreenContext& app, const platform::Scene& from, Lang chosen
                   Screen::kMoveMs, &from);
     if (error.isEmpty()) return;
     const NotSavedTexts& t = chosen == Lang::En ? kNotSavedEnglish : kNotSavedPolish;
-    app.services.alerts.show(t.title, t.message.arg(error), QStringLiteral("OK"));
+    app.services.alerts.show(t.title, t.message.arg(reasonIn(chosen, error)), QStringLiteral("OK"));
 }

@@ -1,5 +1,6 @@
 #include "kit/screen.h"
 
+#include "kit/reasons.h"
 #include "kit/utils.h"
 #include "platform/clock.h"
 #include "platform/images.h"
@@ -228,11 +229,12 @@ void Screen::savePicture() {
     const ShareTexts& texts = shareTexts(lang);
     ScreenContext& context = app;
     app.share.saveDialog.ask(texts.dialogTitle, shareFileName(card->fileWords), texts.fileFilter,
-                             [&context, png, &texts](const QString& path) {
+                             [&context, png, &texts, lang = lang](const QString& path) {
                                  const QString error = context.share.files.write(path, png);
                                  if (error.isEmpty()) return;
                                  context.services.alerts.show(
-                                     texts.alertTitle, texts.saveFailed + error, texts.alertButton);
+                                     texts.alertTitle, texts.saveFailed + reasonIn(lang, error),
+                                     texts.alertButton);
                              });
 }
 

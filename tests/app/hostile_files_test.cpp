@@ -1,5 +1,6 @@
 // The documents folder in every odd state a disk, a crash or a curious user can leave it in:
 // where each launch leads, what the user is told, and what a language choice then leaves.
+#include "kit/reasons.h"
 #include "support/app_driver.h"
 #include "support/permissions.h"
 
@@ -45,7 +46,7 @@ struct Row {
     const char* screen;   // where the launch leads
     QStringList console;  // the file errors of the launch, in reading order
     // Then the user picks Polish (on the language screen, or in the settings of the menu).
-    QString alertReason;  // the reason the alert gives; empty: no alert
+    QString alertReason;  // the system's reason for the refused choice; empty: no alert
     QByteArray polishAfter, englishAfter;
     const char* nextLaunch;
 };
@@ -231,10 +232,11 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
             ASSERT_EQ(d.alerts().shown.size(), 1u);
             const auto& alert = d.alerts().shown[0];
             EXPECT_EQ(alert.title, "Nie zapisano wyboru języka");
+            // The system's reason, as a Polish screen words it.
             EXPECT_EQ(alert.message,
                       "Aplikacja jest teraz po polsku, ale nie zapamięta tego wyboru do "
                       "następnego uruchomienia.\nPowód: " +
-                          r.alertReason);
+                          reasonIn(Lang::Pl, r.alertReason));
             EXPECT_EQ(alert.button, "OK");
             EXPECT_TRUE(d.console().has("File error: " + r.alertReason));
             EXPECT_TRUE(d.pressAlertButton());

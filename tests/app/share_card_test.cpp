@@ -418,8 +418,8 @@ TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
     QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
     ASSERT_EQ(d.alerts().shown.size(), 1u);
     EXPECT_EQ(d.alerts().shown[0].title, QStringLiteral("Uwaga!"));
-    EXPECT_TRUE(
-        d.alerts().shown[0].message.startsWith(QStringLiteral("Nie udało się zapisać obrazu: ")));
+    EXPECT_EQ(d.alerts().shown[0].message,
+              QStringLiteral("Nie udało się zapisać obrazu: brak uprawnień"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
