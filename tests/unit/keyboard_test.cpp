@@ -5,6 +5,8 @@
 #include "platform/stage.h"
 #include "platform/widgets.h"
 
+#include "support/wheel_rows.h"
+
 #include <gtest/gtest.h>
 
 using platform::Keyboard;
@@ -12,12 +14,6 @@ using platform::KeyRole;
 using platform::PickerWheel;
 
 namespace {
-
-QStringList rows(int n) {
-    QStringList list;
-    for (int i = 0; i < n; ++i) list << QStringLiteral("r%1").arg(i);
-    return list;
-}
 
 // A bare screen of the engine: whatever a test puts on its root.
 class Bare final : public platform::Scene {
@@ -56,8 +52,8 @@ struct KeyboardTest : ::testing::Test {
 };
 
 TEST_F(KeyboardTest, ArrowsTurnTheWheelsColumnsOneRowAndChooseTheColumn) {
-    auto* wheel = new PickerWheel(clock, {{rows(12), 120}, {rows(5), 80, Qt::AlignHCenter, 2}},
-                                  screen->root());
+    auto* wheel = new PickerWheel(
+        clock, {{wheelRows(12), 120}, {wheelRows(5), 80, Qt::AlignHCenter, 2}}, screen->root());
     wheel->setPos(272, 400);
     auto rowOf = [&](int column) {
         clock.advance(PickerWheel::kWheelStepMs + 50);

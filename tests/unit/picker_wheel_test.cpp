@@ -2,6 +2,8 @@
 #include "platform/clock.h"
 #include "platform/stage.h"
 
+#include "support/wheel_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,12 +11,6 @@
 using platform::PickerWheel;
 
 namespace {
-
-QStringList rows(int n) {
-    QStringList list;
-    for (int i = 0; i < n; ++i) list << QStringLiteral("r%1").arg(i);
-    return list;
-}
 
 struct PickerWheelTest : ::testing::Test {
     platform::Stage stage;
@@ -24,8 +20,8 @@ struct PickerWheelTest : ::testing::Test {
 
     void SetUp() override {
         wheel = new PickerWheel(clock,
-                                {{rows(30), 120, Qt::AlignRight, 5},
-                                 {rows(3), 60, Qt::AlignHCenter, 0},
+                                {{wheelRows(30), 120, Qt::AlignRight, 5},
+                                 {wheelRows(3), 60, Qt::AlignHCenter, 0},
                                  {QStringList{"a", "b", "c", "d"}, 80, Qt::AlignLeft, 9}},
                                 stage.screens());
         wheel->setPos(272, 400);
