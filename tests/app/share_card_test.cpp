@@ -5,10 +5,10 @@
 #include "platform/items.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
+#include "support/permissions.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
 
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -378,26 +378,6 @@ TEST(ShareCard, AFailedWriteIsToldInAnAlertAndLeavesNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 
-// Root writes through permission bits: while it lives, this makes the process an ordinary
-// user (nobody) for file access, so that a read-only folder stops its writes too. A no-op for
-// anyone else.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : root_(geteuid() == 0) {
-        if (root_) ok_ = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (!root_) return;
-        [[maybe_unused]] const int u = seteuid(0);
-        [[maybe_unused]] const int g = setegid(0);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool root_ = false;
-    bool ok_ = true;
-};
-
 TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
     AppDriver d;
     namesResult(d, Lang::Pl);
@@ -408,8 +388,8 @@ TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
     ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
     d.key(Qt::Key_S, Qt::ControlModifier);
     {
-        AsOrdinaryUser user;
-        ASSERT_TRUE(user.ok()) << "could not give up root's file access";
+        // Root writes through permission bits: here it acts as an ordinary user.
+        OrdinaryUser user;
         // The folder really refuses a write, or this test would prove nothing.
         QFile probe(dir.filePath(QStringLiteral("probe")));
         ASSERT_FALSE(probe.open(QIODevice::WriteOnly));

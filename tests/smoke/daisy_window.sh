@@ -7,8 +7,7 @@ app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 polish_user
-shots=${DAISY_SHOTS:-$work/shots}
-mkdir -p "$shots"
+keep_shots DAISY_SHOTS
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail

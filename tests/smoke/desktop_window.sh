@@ -8,9 +8,8 @@ set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$docs" "$HOME/Pictures"
-echo 100 >"$docs/zgodakalkulatorp.txt"
-echo 0 >"$docs/zgodakalkulatora.txt"
+polish_user
+mkdir -p "$HOME/Pictures"
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail

@@ -27,3 +27,8 @@ in_window() {
   cp "$(dirname "${BASH_SOURCE[0]}")/window.sh" "$work/window.sh"
   xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$@"
 }
+# The folder that keeps the window's pictures: the one named by the test's variable, if set.
+keep_shots() {
+  shots=${!1:-$work/shots}
+  mkdir -p "$shots"
+}

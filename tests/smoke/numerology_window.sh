@@ -9,8 +9,7 @@ app=$1 match=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$docs"
-shots=${NUMEROLOGY_SHOTS:-$work/shots}
-mkdir -p "$shots"
+keep_shots NUMEROLOGY_SHOTS
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
@@ -20,17 +19,6 @@ app=$1 match=$2 work=$3 shots=$4 docs=$5
 # The life number of a date, day month year: the digital root of all its digits.
 life() { echo "$1$2$3" | awk '{ s = 0; for (i = 1; i <= length($0); i++) s += substr($0, i, 1); print 1 + (s - 1) % 9 }'; }
 pair() { if [ "$1" -le "$2" ]; then echo "$1-$2"; else echo "$2-$1"; fi; }
-# A slow drag in design units that rests before it lets go, so the wheel does not fling.
-drag() {
-  read -r x0 y0 < <(at "$1" "$2")
-  read -r x1 y1 < <(at "$3" "$4")
-  local moves="mousemove --window $win $x0 $y0 mousedown 1 sleep 0.1"
-  for i in $(seq 1 12); do
-    moves+=" mousemove --window $win $((x0 + (x1 - x0) * i / 12)) $((y0 + (y1 - y0) * i / 12)) sleep 0.05"
-  done
-  # shellcheck disable=SC2086
-  xdotool $moves sleep 0.6 mouseup 1
-}
 
 # A run across midnight takes two different todays: not a failure of the app.
 fail() {

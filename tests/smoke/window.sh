@@ -26,3 +26,14 @@ count() {
     sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
     awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
 }
+# A slow drag in design units that rests before it lets go, so the wheel does not fling.
+drag() {
+  read -r x0 y0 < <(at "$1" "$2")
+  read -r x1 y1 < <(at "$3" "$4")
+  local moves="mousemove --window $win $x0 $y0 mousedown 1 sleep 0.1"
+  for i in $(seq 1 12); do
+    moves+=" mousemove --window $win $((x0 + (x1 - x0) * i / 12)) $((y0 + (y1 - y0) * i / 12)) sleep 0.05"
+  done
+  # shellcheck disable=SC2086
+  xdotool $moves sleep 0.6 mouseup 1
+}

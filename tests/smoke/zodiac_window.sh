@@ -10,8 +10,7 @@ app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 polish_user
-shots=${ZODIAC_SHOTS:-$work/shots}
-mkdir -p "$shots"
+keep_shots ZODIAC_SHOTS
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
@@ -28,14 +27,7 @@ go() { click "$1" "$2"; sleep 1.4; }
 # A slow drag of a wheel column (its band's x) by a number of rows upwards, held still before
 # it is let go so that it rests on the row it was dragged to.
 turn() {
-  local x=$1 rows=$2 steps="" i
-  read -r px py < <(at "$x" 506)
-  for i in $(seq 1 12); do
-    read -r qx qy < <(at "$x" "$(awk -v i="$i" -v r="$rows" 'BEGIN { print 506 - r * 36 * i / 12 }')")
-    steps+=" mousemove --window $win $qx $qy sleep 0.03"
-  done
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$win" "$px" "$py" mousedown 1 $steps sleep 0.4 mouseup 1
+  drag "$1" 506 "$1" $((506 - $2 * 36))
   sleep 1
 }
 # The white pixels of the names under the left and the right picture of a result screen.
