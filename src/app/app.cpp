@@ -11,7 +11,7 @@ App::App(ServiceSet services)
     : services_(std::move(services)),
       settings_(Settings::load(*services_.storage, *services_.console)),
       language_(state_, *services_.storage, *services_.console),
-      scenes_(stage_, clock_) {
+      scenes_(clock_) {
     if (!services_.menu) services_.menu = std::make_unique<platform::QtContextMenu>();
     if (!services_.saveDialog) services_.saveDialog = std::make_unique<platform::QtSaveDialog>();
     if (!services_.clipboard) services_.clipboard = std::make_unique<platform::QtClipboard>();

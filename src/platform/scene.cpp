@@ -13,7 +13,7 @@ Scene::~Scene() {
     delete root_;
 }
 
-SceneManager::SceneManager(Stage& stage, Clock& clock) : stage_(stage), clock_(clock) {}
+SceneManager::SceneManager(Clock& clock) : clock_(clock) {}
 
 SceneManager::~SceneManager() {
     clock_.cancelOwner(this);

@@ -69,7 +69,7 @@ class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
-    SceneManager(Stage& stage, Clock& clock);
+    explicit SceneManager(Clock& clock);
     ~SceneManager();
 
     void add(const QString& name, Factory factory);
@@ -101,7 +101,6 @@ private:
     void finish(Scene* previous);
     void collect();
 
-    Stage& stage_;
     Clock& clock_;
     std::map<QString, Factory> factories_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -235,7 +235,7 @@ TEST(ShareCard, TypedNamesAreTextNotMarkup) {
     // Drawn as it stands: the tags take room of their own.
     ShareCard plain = *card;
     plain.sides[0].text = QStringLiteral("Ola");
-    auto image = [&d](const QString& name) { return QPixmap(QStringLiteral(":/") + name); };
+    auto image = [](const QString& name) { return QPixmap(QStringLiteral(":/") + name); };
     EXPECT_NE(renderShareCard(*card, image), renderShareCard(plain, image));
 }
 

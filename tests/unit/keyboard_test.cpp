@@ -26,7 +26,7 @@ public:
 struct KeyboardTest : ::testing::Test {
     platform::Clock clock;
     platform::Stage stage;
-    platform::SceneManager scenes{stage, clock};
+    platform::SceneManager scenes{clock};
     Keyboard keyboard{stage, scenes};
     Bare* screen = nullptr;
 

@@ -46,7 +46,7 @@ struct SceneManagerTest : ::testing::Test {
     int alive = 0;
     platform::Clock clock;
     platform::Stage stage;
-    platform::SceneManager scenes{stage, clock};
+    platform::SceneManager scenes{clock};
     int built = 0;
     std::function<void(LoggingScene&)> onCreateOf[3];
     QStringList missing;
