@@ -1,5 +1,6 @@
 // Micro-benchmarks of the app (Google Benchmark): the name score, the longest justified text,
-// the build of every screen, frames of the daisy game, of a bare background and of a slide.
+// the build of every screen, frames of the daisy game, of a bare background and of a slide,
+// and the daisy's petals drawn as one turned picture.
 // The frames are painted by a real window (offscreen); run with QT_SCALE_FACTOR=2 for a
 // high-density screen. scripts/bench runs them all.
 #include "bench_support.h"
@@ -14,11 +15,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -138,6 +141,63 @@ void BM_BareBackgroundFrame(benchmark::State& state) {
     state.SetLabel(scaleLabel(w));
 }
 BENCHMARK(BM_BareBackgroundFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// What the daisy would cost drawn another way: its petals painted once into one picture at
+// the window's scale, and each frame only that picture turned (range 1) about the daisy's
+// centre and drawn over the background of its square; against a window-sized background
+// picture copied 1:1 (range 0), as BM_BareBackgroundFrame does.
+void BM_DaisyAsOnePicture(benchmark::State& state) {
+    AppDriver d;
+    d.launch();
+    daisyHalfway(d);
+    Window w(d);
+    const qreal scale = w.view.transform().m11() * w.view.devicePixelRatioF();
+    const QList<QGraphicsItem*> items = d.app().scenes().current()->root()->childItems();
+    auto render = [&](const std::function<bool(const QString&)>& shown, QRectF source) {
+        for (QGraphicsItem* item : items) item->setVisible(shown(item->data(0).toString()));
+        QImage picture((source.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        d.app().stage().scene().render(&painter, QRectF(picture.rect()), source);
+        return picture;
+    };
+    const QImage background =
+        render([](const QString& n) { return n == QStringLiteral("background"); },
+               d.app().stage().visibleRect());
+    const QPointF centre(platform::Stage::kWidth / 2, platform::Stage::kHeight / 2);
+    const double radius = 225;  // the petals' reach, their tips' corners included
+    const QRectF square(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    const QImage petals =
+        render([](const QString& n) { return n.startsWith(QStringLiteral("petal")); }, square);
+    const QRect squareOnWindow(
+        ((square.topLeft() - d.app().stage().visibleRect().topLeft()) * scale).toPoint(),
+        petals.size());
+
+    QImage frame(background.size(), QImage::Format_ARGB32_Premultiplied);
+    const bool turned = state.range(0) == 1;
+    double angle = 0;
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        if (!turned) {
+            painter.drawImage(0, 0, background);
+            continue;
+        }
+        painter.drawImage(squareOnWindow, background, squareOnWindow);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(QRectF(squareOnWindow).center());
+        painter.rotate(std::sin(angle += 0.05) * 5);
+        painter.drawImage(-petals.width() / 2, -petals.height() / 2, petals);
+    }
+    state.SetLabel(scaleLabel(w) + ", " + std::to_string(petals.width()) + " px" +
+                   (turned ? ", petals turned" : ", background copied"));
+}
+BENCHMARK(BM_DaisyAsOnePicture)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
