@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -190,7 +191,15 @@ void StageView::fit() {
 
 void StageView::showEvent(QShowEvent* event) {
     QGraphicsView::showEvent(event);
+    if (QWindow* handle = window()->windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &StageView::screenChanged,
+                Qt::UniqueConnection);
     fit();
+}
+
+void StageView::screenChanged() {
+    fit();
+    viewport()->update();
 }
 
 void StageView::resizeEvent(QResizeEvent* event) {

@@ -93,6 +93,9 @@ protected:
 
 private:
     void fit();
+    // Moved to a screen of another pixel ratio, the window gets no resize: its pictures are
+    // made again for the new screen all the same.
+    void screenChanged();
     Stage& stage_;
     bool touching_ = false;
 };

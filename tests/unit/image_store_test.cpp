@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,22 @@ protected:
     }
     static QRgb checker(int x, int y) { return (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); }
     static QRgb grey(int, int) { return qRgb(128, 128, 128); }
+
+    // What a window shows of an item, in device pixels, without the item's edges.
+    static QImage drawn(platform::StageView& view, const QGraphicsItem& item) {
+        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect where = view.mapFromScene(item.sceneBoundingRect()).boundingRect();
+        const double px = shot.devicePixelRatio();
+        return shot.copy(QRect((where.topLeft() * px), (where.size() * px)).adjusted(2, 2, -2, -2));
+    }
+    // Each pixel black or white and unlike its neighbour: the pattern whole, nothing filtered.
+    static bool isChecker(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x + 1 < image.width(); ++x)
+                if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) < 200)
+                    return false;
+        return true;
+    }
 
     QTemporaryDir dir_;
 };
@@ -188,27 +206,52 @@ TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
     const double ratio = view.devicePixelRatioF();
     ASSERT_DOUBLE_EQ(store.displayScale(), ratio);
 
-    auto drawn = [&] {
-        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect where = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
-        const double px = shot.devicePixelRatio();
-        return shot.copy(QRect((where.topLeft() * px), (where.size() * px)).adjusted(2, 2, -2, -2));
-    };
-    auto isChecker = [](const QImage& image) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x + 1 < image.width(); ++x)
-                if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) < 200)
-                    return false;
-        return true;
-    };
     if (ratio == 1) {
-        EXPECT_FALSE(isChecker(drawn()));
+        EXPECT_FALSE(isChecker(drawn(view, *item)));
     }
 
     view.resize(2 * int(area.width()), 2 * int(area.height()) + 10);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(store.displayScale(), 2 * ratio);
-    EXPECT_TRUE(isChecker(drawn()));
+    EXPECT_TRUE(isChecker(drawn(view, *item)));
+}
+
+// A window moved from a screen of pixel ratio 1 to one of ratio 2 is not resized, yet its
+// pictures now cover twice the pixels: the store moves to the new scale, and the pattern of
+// single pixels comes out whole. Two such screens exist in the unit_tests_two_screens run.
+TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale) {
+    QScreen* one = nullptr;
+    QScreen* two = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == 1) one = screen;
+        if (screen->devicePixelRatio() == 2) two = screen;
+    }
+    if (!one || !two) {
+        if (qEnvironmentVariableIsSet("AMORIFA_TWO_SCREENS"))
+            FAIL() << "the platform did not make the two screens asked for";
+        GTEST_SKIP() << "needs a screen of ratio 1 and one of ratio 2";
+    }
+    auto& store = ImageStore::instance();
+    const QString path = file(QStringLiteral("e.png"), 32, 32, checker);
+    store.setPrefetch({{path, {16, 16}}});
+    platform::Stage stage;
+    auto* item =
+        new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16}, stage.overlay());
+    item->setPos(100, 100);
+    const QRectF area = stage.visibleRect();
+    platform::StageView view(stage);
+    view.resize(int(area.width()), int(area.height()) + 10);
+    view.show();
+    view.windowHandle()->setScreen(one);
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(store.displayScale(), 1);
+    EXPECT_FALSE(isChecker(drawn(view, *item)));
+
+    view.windowHandle()->setScreen(two);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.devicePixelRatioF(), 2);
+    EXPECT_DOUBLE_EQ(store.displayScale(), 2);
+    EXPECT_TRUE(isChecker(drawn(view, *item)));
 }
 
 }  // namespace
