@@ -49,21 +49,41 @@ protected:
     static QRgb checker(int x, int y) { return (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); }
     static QRgb grey(int, int) { return qRgb(128, 128, 128); }
 
-    // What a window shows of an item, in device pixels, without the item's edges.
-    static QImage drawn(platform::StageView& view, const QGraphicsItem& item) {
-        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect where = view.mapFromScene(item.sceneBoundingRect()).boundingRect();
-        const double px = shot.devicePixelRatio();
-        return shot.copy(QRect((where.topLeft() * px), (where.size() * px)).adjusted(2, 2, -2, -2));
-    }
-    // Each pixel black or white and unlike its neighbour: the pattern whole, nothing filtered.
-    static bool isChecker(const QImage& image) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x + 1 < image.width(); ++x)
-                if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) < 200)
-                    return false;
-        return true;
-    }
+    // A window the stage's width (scale 1), not yet shown, with a picture of 16 x 16 units
+    // whose file holds 32 x 32 single black and white pixels; the store decodes it ahead.
+    struct CheckerWindow {
+        explicit CheckerWindow(const QString& path) : view(stage) {
+            auto& store = ImageStore::instance();
+            store.setPrefetch({{path, {16, 16}}});
+            item = new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16},
+                                           stage.overlay());
+            item->setPos(100, 100);
+            resize(1);
+        }
+        void resize(int times) {
+            const QRectF area = stage.visibleRect();
+            // The width decides the scale.
+            view.resize(times * int(area.width()), times * int(area.height()) + 10);
+        }
+        // Whether the window shows each pixel of the pattern unlike its neighbour: whole,
+        // nothing filtered.
+        bool showsWholePattern() {
+            const QImage shot =
+                view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect where = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+            const double px = shot.devicePixelRatio();
+            const QImage image =
+                shot.copy(QRect(where.topLeft() * px, where.size() * px).adjusted(2, 2, -2, -2));
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x + 1 < image.width(); ++x)
+                    if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) < 200)
+                        return false;
+            return true;
+        }
+        platform::Stage stage;
+        platform::ImageItem* item = nullptr;
+        platform::StageView view;
+    };
 
     QTemporaryDir dir_;
 };
@@ -191,29 +211,19 @@ TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
 // scale: a pattern of single pixels, grey when halved at the first size, comes out whole.
 TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
     auto& store = ImageStore::instance();
-    const QString path = file(QStringLiteral("d.png"), 32, 32, checker);
-    store.setPrefetch({{path, {16, 16}}});
-    platform::Stage stage;
-    auto* item =
-        new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16}, stage.overlay());
-    item->setPos(100, 100);
-    const QRectF area = stage.visibleRect();
-    platform::StageView view(stage);
-    // The width decides the scale: 1, then 2.
-    view.resize(int(area.width()), int(area.height()) + 10);
-    view.show();
+    CheckerWindow w(file(QStringLiteral("d.png"), 32, 32, checker));
+    w.view.show();
     QApplication::processEvents();
-    const double ratio = view.devicePixelRatioF();
+    const double ratio = w.view.devicePixelRatioF();
     ASSERT_DOUBLE_EQ(store.displayScale(), ratio);
-
     if (ratio == 1) {
-        EXPECT_FALSE(isChecker(drawn(view, *item)));
+        EXPECT_FALSE(w.showsWholePattern());
     }
 
-    view.resize(2 * int(area.width()), 2 * int(area.height()) + 10);
+    w.resize(2);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(store.displayScale(), 2 * ratio);
-    EXPECT_TRUE(isChecker(drawn(view, *item)));
+    EXPECT_TRUE(w.showsWholePattern());
 }
 
 // A window moved from a screen of pixel ratio 1 to one of ratio 2 is not resized, yet its
@@ -232,26 +242,18 @@ TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale
         GTEST_SKIP() << "needs a screen of ratio 1 and one of ratio 2";
     }
     auto& store = ImageStore::instance();
-    const QString path = file(QStringLiteral("e.png"), 32, 32, checker);
-    store.setPrefetch({{path, {16, 16}}});
-    platform::Stage stage;
-    auto* item =
-        new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16}, stage.overlay());
-    item->setPos(100, 100);
-    const QRectF area = stage.visibleRect();
-    platform::StageView view(stage);
-    view.resize(int(area.width()), int(area.height()) + 10);
-    view.show();
-    view.windowHandle()->setScreen(one);
+    CheckerWindow w(file(QStringLiteral("e.png"), 32, 32, checker));
+    w.view.show();
+    w.view.windowHandle()->setScreen(one);
     QApplication::processEvents();
     ASSERT_DOUBLE_EQ(store.displayScale(), 1);
-    EXPECT_FALSE(isChecker(drawn(view, *item)));
+    EXPECT_FALSE(w.showsWholePattern());
 
-    view.windowHandle()->setScreen(two);
+    w.view.windowHandle()->setScreen(two);
     QApplication::processEvents();
-    EXPECT_DOUBLE_EQ(view.devicePixelRatioF(), 2);
+    EXPECT_DOUBLE_EQ(w.view.devicePixelRatioF(), 2);
     EXPECT_DOUBLE_EQ(store.displayScale(), 2);
-    EXPECT_TRUE(isChecker(drawn(view, *item)));
+    EXPECT_TRUE(w.showsWholePattern());
 }
 
 }  // namespace
