@@ -202,6 +202,29 @@ BENCHMARK(BM_DaisyAsOnePicture)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// One step of a window edge dragged on the menu: the window 8 px larger each way than the
+// step before (over 20 steps, then again), and its repaint. Real time: what the drag waits.
+void BM_WindowResizeStep(benchmark::State& state) {
+    AppDriver d;
+    d.launch();
+    d.app().scenes().go(QStringLiteral("wybor"), platform::Transition::None, 0);
+    d.settle();
+    Window w(d);
+    int step = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const int grow = 8 * (step++ % 20);
+        w.view.resize(bench::kWindowWidth + grow, bench::kWindowHeight + grow);
+        bench::deliverFrame();
+        worst = std::max(worst, t.nsecsElapsed() / 1e6);
+    }
+    state.counters["worst_ms"] = worst;
+    state.SetLabel(scaleLabel(w));
+}
+BENCHMARK(BM_WindowResizeStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One frame of a slide between the menu and the Love Calculator, back and forth; the build of
 // the next screen is not counted here (see the build benchmarks).
 void BM_SlideFrame(benchmark::State& state) {

@@ -67,6 +67,26 @@ QPixmap ImageStore::atDisplayScale(const QString& path, QSizeF size) {
     return pixmap(path, (size * scale_).toSize().expandedTo({1, 1}));
 }
 
+QPixmap ImageStore::ifReady(const QString& path, QSize pixels) {
+    if (pixels.isEmpty()) return {};
+    const Key key{path, pixels};
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, *it);
+        return (*it)->pixmap;
+    }
+    if (failed_.contains(key)) return {};
+    if (auto it = pending_.find(key); it != pending_.end())
+        (*it)->repaint = true;
+    else
+        queue(key, true);
+    return {};
+}
+
+void ImageStore::repaintOnArrival(QWidget* viewport) {
+    repaint_.removeAll(nullptr);
+    if (!repaint_.contains(viewport)) repaint_.append(viewport);
+}
+
 QPixmap ImageStore::pixmap(const QString& path, QSize pixels) {
     if (pixels.isEmpty()) return {};
     const Key key{path, pixels};
@@ -133,6 +153,7 @@ void ImageStore::clear() {
     }
     workers_.waitForDone();
     pending_.clear();
+    failed_.clear();
     lru_.clear();
     index_.clear();
     paths_.clear();
@@ -177,26 +198,39 @@ void ImageStore::prefetchAll() {
     for (const auto& [path, size] : prefetch_) {
         const Key key{path, (size * scale_).toSize().expandedTo({1, 1})};
         if (index_.contains(key) || pending_.contains(key)) continue;
-        auto job = std::make_shared<Job>();
-        pending_.insert(key, job);
-        workers_.start([this, job, key] {
-            int queued = 0;
-            if (!job->state.compare_exchange_strong(queued, 1)) return;
-            job->done.set_value(decode(key.path, key.pixels));
-            // Into the cache on the GUI thread, as soon as it is free.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [this, job, key] {
-                    auto it = pending_.find(key);
-                    if (it == pending_.end() || *it != job) return;
-                    pending_.erase(it);
-                    QImage image = job->result.get();
-                    if (!index_.contains(key) && !image.isNull())
-                        insert(key, QPixmap::fromImage(std::move(image)));
-                },
-                Qt::QueuedConnection);
-        });
+        queue(key, false);
     }
+}
+
+void ImageStore::queue(const Key& key, bool repaint) {
+    auto job = std::make_shared<Job>();
+    job->repaint = repaint;
+    pending_.insert(key, job);
+    workers_.start([this, job, key] {
+        int queued = 0;
+        if (!job->state.compare_exchange_strong(queued, 1)) return;
+        job->done.set_value(decode(key.path, key.pixels));
+        // Into the cache on the GUI thread, as soon as it is free.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, job, key] { arrived(key, job); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ImageStore::arrived(const Key& key, const std::shared_ptr<Job>& job) {
+    auto it = pending_.find(key);
+    // Taken on the GUI thread meanwhile, or given up for another scale.
+    if (it == pending_.end() || *it != job) return;
+    pending_.erase(it);
+    QImage image = job->result.get();
+    if (image.isNull()) {
+        if (job->repaint) failed_.insert(key);
+        return;
+    }
+    if (!index_.contains(key)) insert(key, QPixmap::fromImage(std::move(image)));
+    if (!job->repaint) return;
+    for (const QPointer<QWidget>& viewport : std::as_const(repaint_))
+        if (viewport) viewport->update();
 }
 
 }  // namespace platform

@@ -3,10 +3,13 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QThreadPool>
+#include <QWidget>
 
 #include <atomic>
 #include <future>
@@ -24,6 +27,11 @@ public:
 
     // The picture of a file (":/name.png") at a size in device pixels; null when missing.
     QPixmap pixmap(const QString& path, QSize pixels);
+    // For a window's paint: the picture at that size when it is decoded already. Otherwise
+    // null, and it is decoded on a worker; once it is in, the windows given to
+    // repaintOnArrival are drawn again. A window changing its scale is not held up.
+    QPixmap ifReady(const QString& path, QSize pixels);
+    void repaintOnArrival(QWidget* viewport);
     // The picture at a size in design units, drawn at the current display scale.
     QPixmap atDisplayScale(const QString& path, QSizeF size);
     // The size of the file's picture, read from its header.
@@ -63,19 +71,25 @@ private:
     void insert(const Key& key, const QPixmap& pixmap);
     void trim();
     void prefetchAll();
+    struct Job;
+    void queue(const Key& key, bool repaint);
+    void arrived(const Key& key, const std::shared_ptr<Job>& job);
     QPixmap smallerFromCache(const QString& path, QSize pixels);
 
     std::list<Entry> lru_;  // most recent first
     QHash<Key, std::list<Entry>::iterator> index_;
     QHash<qint64, QString> paths_;  // cacheKey of a pixmap handed out -> its file
     QHash<QString, QSize> sizes_;
-    // A decode ahead: queued (0), running (1), or given up before it ran (2).
+    // A decode on a worker: queued (0), running (1), or given up before it ran (2).
     struct Job {
         std::atomic<int> state{0};
         std::promise<QImage> done;
         std::shared_future<QImage> result = done.get_future().share();
+        bool repaint = false;  // a window waits for it (GUI thread only)
     };
     QHash<Key, std::shared_ptr<Job>> pending_;
+    QSet<Key> failed_;  // asked for by a window and not decodable: not tried again
+    QList<QPointer<QWidget>> repaint_;
     QList<QPair<QString, QSizeF>> prefetch_;
     double scale_ = 1;
     qint64 used_ = 0;

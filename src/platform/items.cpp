@@ -49,13 +49,15 @@ void ImageItem::setPixmap(const QPixmap& pixmap) {
     update();
 }
 
-QPixmap ImageItem::devicePixmap(QSize pixels) {
+QPixmap ImageItem::devicePixmap(QSize pixels, bool live) {
     // A pixel of rounding either way is no reason for another copy.
     const QSize off = pixmap_.size() - pixels;
     if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
     if (!source_.isEmpty()) {
-        const QPixmap p = ImageStore::instance().pixmap(source_, pixels);
+        auto& store = ImageStore::instance();
+        const QPixmap p = live ? store.ifReady(source_, pixels) : store.pixmap(source_, pixels);
         if (!p.isNull()) return p;
+        if (live) return pixmap_;
     }
     if (scaled_.size() != pixels)
         scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -92,19 +94,22 @@ void ImageItem::setMaskOffset(QPointF offset) {
     update();
 }
 
-void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
     if (pixmap_.isNull()) return;
     if (!mask_.isNull()) {
         paintMasked(painter);
         return;
     }
     const QTransform device = painter->deviceTransform();
+    // On a window (not rendered into a picture), a new scale does not wait for its copies.
+    const bool live = widget != nullptr;
     // Scaled by an animation (a press, a growing flower), the copy stays the one for its own
     // size, so that no frame waits for a new one.
     const double own = std::sqrt(std::abs(sceneTransform().determinant()));
     if (std::abs(own - 1) > 1e-3) {
         const double scale = std::sqrt(std::abs(device.determinant())) / std::max(own, 1e-6);
-        const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}));
+        const QPixmap picture =
+            devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}), live);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
         return;
@@ -117,17 +122,24 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         // Its size, not where its edges fall: a picture moving by fractions keeps its copy.
         const QSize pixels = target.size().toSize();
         if (pixels.isEmpty()) return;
-        const QPixmap picture = devicePixmap(pixels);
+        const QPixmap picture = devicePixmap(pixels, live);
         painter->save();
         painter->setWorldTransform(QTransform::fromTranslate(left, top) * device.inverted() *
                                    painter->worldTransform());
-        painter->drawPixmap(QPointF(0, 0), picture);
+        if (picture.size() == pixels) {
+            painter->drawPixmap(QPointF(0, 0), picture);
+        } else {
+            // The copy for the old scale, until the new one is in.
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(pixels)), picture,
+                                QRectF(picture.rect()));
+        }
         painter->restore();
         return;
     }
     // Turned: the copy at its size on the device, filtered so that its edges stay smooth.
     const double scale = std::sqrt(std::abs(device.determinant()));
-    const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}));
+    const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}), live);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
 }

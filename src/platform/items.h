@@ -52,7 +52,9 @@ public:
 
 private:
     void place();
-    QPixmap devicePixmap(QSize pixels);
+    // The copy for a size on the device. Painted on a window (live), a size the store has
+    // not decoded yet gives the pixmap in hand, to be drawn scaled, until the store has it.
+    QPixmap devicePixmap(QSize pixels, bool live = false);
     void paintMasked(QPainter* painter);
     QPixmap pixmap_;
     QString source_;  // the file, when the pixmap came from the image store

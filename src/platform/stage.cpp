@@ -170,6 +170,8 @@ StageView::StageView(Stage& stage, QWidget* parent)
     setResizeAnchor(QGraphicsView::NoAnchor);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(QColor(24, 8, 20));
+    // Pictures decoded for a new scale come in on their own; the window then shows them.
+    ImageStore::instance().repaintOnArrival(viewport());
     fit();
 }
 

@@ -80,6 +80,12 @@ protected:
                         return false;
             return true;
         }
+        // Until the decodes under way are in, the window's repaints they ask for included.
+        void waitForPictures() {
+            while (ImageStore::instance().busy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents();
+        }
         platform::Stage stage;
         platform::ImageItem* item = nullptr;
         platform::StageView view;
@@ -208,7 +214,8 @@ TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
 }
 
 // A window resized to twice its scale draws its pictures from copies decoded at the new
-// scale: a pattern of single pixels, grey when halved at the first size, comes out whole.
+// scale: a pattern of single pixels, grey when halved at the first size, comes out whole
+// once its copy is in; until then the window shows the old copy rather than wait.
 TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
     auto& store = ImageStore::instance();
     CheckerWindow w(file(QStringLiteral("d.png"), 32, 32, checker));
@@ -220,10 +227,51 @@ TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
         EXPECT_FALSE(w.showsWholePattern());
     }
 
+    // The first paint at the new scale waits for no decode: the old copy, scaled.
     w.resize(2);
-    QApplication::processEvents();
     EXPECT_DOUBLE_EQ(store.displayScale(), 2 * ratio);
+    EXPECT_FALSE(w.showsWholePattern());
+    // The new copy comes in from a worker, and the window is drawn with it.
+    w.waitForPictures();
     EXPECT_TRUE(w.showsWholePattern());
+}
+
+// Asked for by a window's paint, a picture not decoded yet comes from a worker, and the window
+// is drawn again when it is in; one that cannot be decoded is not tried again on each paint.
+TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
+    struct Window : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(40, 40);
+    window.show();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    const int shown = window.paints;
+    auto& store = ImageStore::instance();
+    store.repaintOnArrival(&window);
+    auto waitForStore = [&store] {
+        while (store.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+    };
+
+    const QString path = file(QStringLiteral("f.png"), 32, 32, grey);
+    EXPECT_TRUE(store.ifReady(path, {16, 16}).isNull());
+    EXPECT_TRUE(store.busy());
+    waitForStore();
+    EXPECT_EQ(window.paints, shown + 1);
+    EXPECT_EQ(store.ifReady(path, {16, 16}).size(), QSize(16, 16));
+
+    const QString missing = dir_.filePath(QStringLiteral("missing.png"));
+    EXPECT_TRUE(store.ifReady(missing, {4, 4}).isNull());
+    waitForStore();
+    EXPECT_TRUE(store.ifReady(missing, {4, 4}).isNull());
+    EXPECT_FALSE(store.busy());
+    // Decoded ahead without a window waiting: no repaint.
+    const int before = window.paints;
+    store.setPrefetch({{path, {10, 10}}});
+    store.setDisplayScale(2);
+    waitForStore();
+    EXPECT_EQ(window.paints, before);
 }
 
 // A window moved from a screen of pixel ratio 1 to one of ratio 2 is not resized, yet its
@@ -250,9 +298,9 @@ TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale
     EXPECT_FALSE(w.showsWholePattern());
 
     w.view.windowHandle()->setScreen(two);
-    QApplication::processEvents();
     EXPECT_DOUBLE_EQ(w.view.devicePixelRatioF(), 2);
     EXPECT_DOUBLE_EQ(store.displayScale(), 2);
+    w.waitForPictures();
     EXPECT_TRUE(w.showsWholePattern());
 }
 
