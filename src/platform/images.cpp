@@ -67,13 +67,17 @@ QPixmap ImageStore::atDisplayScale(const QString& path, QSizeF size) {
     return pixmap(path, (size * scale_).toSize().expandedTo({1, 1}));
 }
 
+QPixmap ImageStore::cached(const Key& key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return {};
+    lru_.splice(lru_.begin(), lru_, *it);
+    return (*it)->pixmap;
+}
+
 QPixmap ImageStore::ifReady(const QString& path, QSize pixels) {
     if (pixels.isEmpty()) return {};
     const Key key{path, pixels};
-    if (auto it = index_.find(key); it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, *it);
-        return (*it)->pixmap;
-    }
+    if (const QPixmap held = cached(key); !held.isNull()) return held;
     if (failed_.contains(key)) return {};
     if (auto it = pending_.find(key); it != pending_.end())
         (*it)->repaint = true;
@@ -90,10 +94,7 @@ void ImageStore::repaintOnArrival(QWidget* viewport) {
 QPixmap ImageStore::pixmap(const QString& path, QSize pixels) {
     if (pixels.isEmpty()) return {};
     const Key key{path, pixels};
-    if (auto it = index_.find(key); it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, *it);
-        return (*it)->pixmap;
-    }
+    if (const QPixmap held = cached(key); !held.isNull()) return held;
     QPixmap result;
     if (auto it = pending_.find(key); it != pending_.end()) {
         const std::shared_ptr<Job> job = *it;

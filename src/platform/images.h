@@ -68,6 +68,8 @@ private:
         Key key;
         QPixmap pixmap;
     };
+    // The copy held for the key, now the most recent; null when there is none.
+    QPixmap cached(const Key& key);
     void insert(const Key& key, const QPixmap& pixmap);
     void trim();
     void prefetchAll();
