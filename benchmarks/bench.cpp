@@ -4,6 +4,7 @@
 // The frames are painted by a real window (offscreen); run with QT_SCALE_FACTOR=2 for a
 // high-density screen. scripts/bench runs them all.
 #include "bench_support.h"
+#include "platform/images.h"
 #include "platform/stage.h"
 #include "rules/love_score.h"
 #include "support/app_driver.h"
@@ -90,6 +91,11 @@ struct Window {
         view.resize(bench::kWindowWidth, bench::kWindowHeight);
         view.show();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        // The pictures at the window's scale decoded, and the window drawn with them: what is
+        // timed is the steady state, not their arrival.
+        while (platform::ImageStore::instance().busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
     }
     platform::StageView view;
     bench::PaintCounter paints;
