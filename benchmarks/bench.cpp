@@ -93,9 +93,7 @@ struct Window {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         // The pictures at the window's scale decoded, and the window drawn with them: what is
         // timed is the steady state, not their arrival.
-        while (platform::ImageStore::instance().busy())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
+        platform::ImageStore::instance().settle();
     }
     platform::StageView view;
     bench::PaintCounter paints;

@@ -142,6 +142,11 @@ void ImageStore::trim() {
     }
 }
 
+void ImageStore::settle() {
+    while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
 void ImageStore::setBudget(qint64 bytes) {
     budget_ = bytes;
     trim();

@@ -49,6 +49,9 @@ public:
     void setPrefetch(QList<QPair<QString, QSizeF>> pictures);
     // Whether a decode for the cache is still under way.
     bool busy() const { return !pending_.isEmpty(); }
+    // Runs the GUI thread's events until no decode is under way and the repaints the
+    // arrivals asked for are done: a settled start for tests and measurements.
+    void settle();
 
     void setBudget(qint64 bytes);
     qint64 bytesUsed() const { return used_; }

@@ -29,14 +29,20 @@ QString textOf(AppDriver& d, const char* name) {
     return item ? item->text() : QString();
 }
 
-void namesResult(AppDriver& d, Lang lang, const QString& first = QStringLiteral("Ania"),
-                 const QString& second = QStringLiteral("Marek")) {
+// A first launch in that language, and the test of the menu with that title.
+void openFromMenu(AppDriver& d, Lang lang, const QString& polish, const QString& english) {
     const bool en = lang == Lang::En;
     d.launch();
     d.tap(en ? QStringLiteral("English") : QStringLiteral("Polski"));
     d.settle();
-    d.tap(en ? QStringLiteral("Love Calculator") : QStringLiteral("Kalkulator Miłości"));
+    d.tap(en ? english : polish);
     d.settle();
+}
+
+void namesResult(AppDriver& d, Lang lang, const QString& first = QStringLiteral("Ania"),
+                 const QString& second = QStringLiteral("Marek")) {
+    const bool en = lang == Lang::En;
+    openFromMenu(d, lang, QStringLiteral("Kalkulator Miłości"), QStringLiteral("Love Calculator"));
     d.type(QStringLiteral("name1"), first);
     d.type(QStringLiteral("name2"), second);
     d.tap(en ? QStringLiteral("Calculate") : QStringLiteral("Oblicz"));
@@ -45,12 +51,7 @@ void namesResult(AppDriver& d, Lang lang, const QString& first = QStringLiteral(
 
 // The daisy game with 25 petals, plucked until plucks petals are gone.
 void daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
-    const bool en = lang == Lang::En;
-    d.launch();
-    d.tap(en ? QStringLiteral("English") : QStringLiteral("Polski"));
-    d.settle();
-    d.tap(en ? QStringLiteral("Love Doesn't Love") : QStringLiteral("Kocha Nie Kocha"));
-    d.settle();
+    openFromMenu(d, lang, QStringLiteral("Kocha Nie Kocha"), QStringLiteral("Love Doesn't Love"));
     d.random().push(3);   // the background
     d.random().push(25);  // the petals
     d.tap(QStringLiteral("Start"));

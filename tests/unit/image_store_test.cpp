@@ -80,12 +80,6 @@ protected:
                         return false;
             return true;
         }
-        // Until the decodes under way are in, the window's repaints they ask for included.
-        void waitForPictures() {
-            while (ImageStore::instance().busy())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            QCoreApplication::processEvents();
-        }
         platform::Stage stage;
         platform::ImageItem* item = nullptr;
         platform::StageView view;
@@ -232,7 +226,7 @@ TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
     EXPECT_DOUBLE_EQ(store.displayScale(), 2 * ratio);
     EXPECT_FALSE(w.showsWholePattern());
     // The new copy comes in from a worker, and the window is drawn with it.
-    w.waitForPictures();
+    store.settle();
     EXPECT_TRUE(w.showsWholePattern());
 }
 
@@ -249,28 +243,23 @@ TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
     const int shown = window.paints;
     auto& store = ImageStore::instance();
     store.repaintOnArrival(&window);
-    auto waitForStore = [&store] {
-        while (store.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-    };
-
     const QString path = file(QStringLiteral("f.png"), 32, 32, grey);
     EXPECT_TRUE(store.ifReady(path, {16, 16}).isNull());
     EXPECT_TRUE(store.busy());
-    waitForStore();
+    store.settle();
     EXPECT_EQ(window.paints, shown + 1);
     EXPECT_EQ(store.ifReady(path, {16, 16}).size(), QSize(16, 16));
 
     const QString missing = dir_.filePath(QStringLiteral("missing.png"));
     EXPECT_TRUE(store.ifReady(missing, {4, 4}).isNull());
-    waitForStore();
+    store.settle();
     EXPECT_TRUE(store.ifReady(missing, {4, 4}).isNull());
     EXPECT_FALSE(store.busy());
     // Decoded ahead without a window waiting: no repaint.
     const int before = window.paints;
     store.setPrefetch({{path, {10, 10}}});
     store.setDisplayScale(2);
-    waitForStore();
+    store.settle();
     EXPECT_EQ(window.paints, before);
 }
 
@@ -300,7 +289,7 @@ TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale
     w.view.windowHandle()->setScreen(two);
     EXPECT_DOUBLE_EQ(w.view.devicePixelRatioF(), 2);
     EXPECT_DOUBLE_EQ(store.displayScale(), 2);
-    w.waitForPictures();
+    store.settle();
     EXPECT_TRUE(w.showsWholePattern());
 }
 
