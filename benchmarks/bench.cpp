@@ -4,8 +4,8 @@
 // The frames are painted by a real window (offscreen); run with QT_SCALE_FACTOR=2 for a
 // high-density screen. scripts/bench runs them all.
 #include "bench_support.h"
-#include "platform/images.h"
-#include "platform/stage.h"
+#include "engine/images.h"
+#include "engine/stage.h"
 #include "rules/love_score.h"
 #include "support/app_driver.h"
 #include "widgets/justify.h"
@@ -76,7 +76,7 @@ void buildScreen(benchmark::State& state, QString name) {
     auto& scenes = d.app().scenes();
     bench::answerFor(d.app().state(), name);
     for (auto _ : state) {
-        scenes.go(name, platform::Transition::None, 0);
+        scenes.go(name, engine::Transition::None, 0);
         d.advance(0);
         state.PauseTiming();
         // The loading screen moves on by itself: let it, outside the timing.
@@ -93,9 +93,9 @@ struct Window {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         // The pictures at the window's scale decoded, and the window drawn with them: what is
         // timed is the steady state, not their arrival.
-        platform::ImageStore::instance().settle();
+        engine::ImageStore::instance().settle();
     }
-    platform::StageView view;
+    engine::StageView view;
     bench::PaintCounter paints;
 };
 
@@ -172,7 +172,7 @@ void BM_DaisyAsOnePicture(benchmark::State& state) {
     const QImage background =
         render([](const QString& n) { return n == QStringLiteral("background"); },
                d.app().stage().visibleRect());
-    const QPointF centre(platform::Stage::kWidth / 2, platform::Stage::kHeight / 2);
+    const QPointF centre(engine::Stage::kWidth / 2, engine::Stage::kHeight / 2);
     const double radius = 225;  // the petals' reach, their tips' corners included
     const QRectF square(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
     const QImage petals =
@@ -211,7 +211,7 @@ BENCHMARK(BM_DaisyAsOnePicture)
 void BM_WindowResizeStep(benchmark::State& state) {
     AppDriver d;
     d.launch();
-    d.app().scenes().go(QStringLiteral("wybor"), platform::Transition::None, 0);
+    d.app().scenes().go(QStringLiteral("wybor"), engine::Transition::None, 0);
     d.settle();
     Window w(d);
     int step = 0;
@@ -235,7 +235,7 @@ void BM_SlideFrame(benchmark::State& state) {
     AppDriver d;
     d.launch();
     auto& scenes = d.app().scenes();
-    scenes.go(QStringLiteral("wybor"), platform::Transition::None, 0);
+    scenes.go(QStringLiteral("wybor"), engine::Transition::None, 0);
     d.settle();
     Window w(d);
     bool toEntry = true;
@@ -243,8 +243,7 @@ void BM_SlideFrame(benchmark::State& state) {
         if (!scenes.transitioning()) {
             state.PauseTiming();
             scenes.go(toEntry ? QStringLiteral("imiona") : QStringLiteral("wybor"),
-                      toEntry ? platform::Transition::SlideDown : platform::Transition::SlideUp,
-                      600);
+                      toEntry ? engine::Transition::SlideDown : engine::Transition::SlideUp, 600);
             toEntry = !toEntry;
             bench::deliverFrame();
             state.ResumeTiming();

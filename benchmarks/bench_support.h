@@ -3,8 +3,8 @@
 // event loop paints them, the daisy game halfway through, the process's memory.
 
 #include "app/app.h"
-#include "platform/scene.h"
-#include "platform/stage.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
 #include "scenes/sign_tables.h"
 #include "window_size.h"
 
@@ -40,13 +40,13 @@ inline void deliverFrame() {
 
 // The daisy game with a few petals plucked and their flights over: the rest sway.
 // advance moves the app's clock; find looks a control of the current screen up by name.
-inline void playDaisyHalfway(platform::SceneManager& scenes,
+inline void playDaisyHalfway(engine::SceneManager& scenes,
                              const std::function<void(double)>& advance,
                              const std::function<QGraphicsObject*(const QString&)>& find,
                              const std::function<void(QPointF)>& tapAt, bool english = false) {
     scenes.go(english ? QStringLiteral("kocha_nie_kocha_wyniki_angielski")
                       : QStringLiteral("kocha_nie_kocha_wyniki"),
-              platform::Transition::None, 0);
+              engine::Transition::None, 0);
     advance(1500);
     for (int i = 1; i <= 6; ++i) {
         QGraphicsObject* p = find(QStringLiteral("petal%1").arg(i));

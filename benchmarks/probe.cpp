@@ -11,12 +11,12 @@
 //   caret      a focused name field for three seconds: paints, and window pixels per paint
 #include "app/app.h"
 #include "bench_support.h"
-#include "platform/clock.h"
-#include "platform/images.h"
-#include "platform/qt_services.h"
-#include "platform/stage.h"
-#include "platform/stage_driver.h"
-#include "platform/text_field.h"
+#include "controls/text_field.h"
+#include "engine/clock.h"
+#include "engine/images.h"
+#include "engine/stage.h"
+#include "support/stage_driver.h"
+#include "system/qt_services.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -118,22 +118,22 @@ int main(int argc, char** argv) {
     }
 
     App::ServiceSet services;
-    services.sound = std::make_unique<platform::QtSound>();
-    services.storage = std::make_unique<platform::FolderStorage>(documents.path());
-    services.browser = std::make_unique<platform::QtBrowser>();
-    services.deviceClock = std::make_unique<platform::SystemClock>();
-    services.random = std::make_unique<platform::QtRandom>();
-    services.console = std::make_unique<platform::StdErrConsole>();
-    services.alerts = std::make_unique<platform::QtAlerts>();
+    services.sound = std::make_unique<sys::QtSound>();
+    services.storage = std::make_unique<sys::FolderStorage>(documents.path());
+    services.browser = std::make_unique<sys::QtBrowser>();
+    services.deviceClock = std::make_unique<sys::SystemClock>();
+    services.random = std::make_unique<sys::QtRandom>();
+    services.console = std::make_unique<sys::StdErrConsole>();
+    services.alerts = std::make_unique<sys::QtAlerts>();
     App app(std::move(services));
     auto& scenes = app.scenes();
-    platform::StageDriver driver(app.stage(), scenes);
+    support::StageDriver driver(app.stage(), scenes);
 
     // The walks drive the clock themselves, a frame at a time.
-    std::unique_ptr<platform::ClockPump> pump;
+    std::unique_ptr<engine::ClockPump> pump;
     if (scenario != QStringLiteral("walks"))
-        pump = std::make_unique<platform::ClockPump>(app.clock());
-    platform::StageView view(app.stage());
+        pump = std::make_unique<engine::ClockPump>(app.clock());
+    engine::StageView view(app.stage());
     view.resize(bench::kWindowWidth, bench::kWindowHeight);
     qtApp.watched = view.viewport();
 
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
         qtApp.afterEvent = [&](double ms) {
             if (menuBuild < 0 && scenes.currentName() == QStringLiteral("wybor")) {
                 menuBuild = ms;
-                print("decoding_ahead_at_menu", platform::ImageStore::instance().busy());
+                print("decoding_ahead_at_menu", engine::ImageStore::instance().busy());
             }
         };
         view.show();
@@ -198,12 +198,12 @@ int main(int argc, char** argv) {
         auto walk = [&] {
             for (const QString& name : names) {
                 bench::answerFor(app.state(), name);
-                scenes.go(name, platform::Transition::SlideLeft, 600);
+                scenes.go(name, engine::Transition::SlideLeft, 600);
                 frames(50);
                 // The loading screen routes on by itself.
                 while (scenes.transitioning()) frames(1);
             }
-            scenes.go(QStringLiteral("wybor"), platform::Transition::SlideLeft, 600);
+            scenes.go(QStringLiteral("wybor"), engine::Transition::SlideLeft, 600);
             frames(50);
         };
         walk();
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
             for (const QString& to : {name, QStringLiteral("wybor")}) {
                 qtApp.resetFigures();
                 bench::answerFor(app.state(), to);
-                QTimer::singleShot(0, [&] { scenes.go(to, platform::Transition::SlideLeft, 600); });
+                QTimer::singleShot(0, [&] { scenes.go(to, engine::Transition::SlideLeft, 600); });
                 runUntil([&] { return scenes.transitioning(); }, 2000);
                 runUntil([&] { return !scenes.transitioning(); }, 5000);
                 std::fprintf(stderr, "slide to %s: event %.1f ms, paint %.1f ms\n", qPrintable(to),
@@ -275,9 +275,9 @@ int main(int argc, char** argv) {
 
     if (scenario == QStringLiteral("caret")) {
         // A name field of the Love Calculator focused, its caret blinking, nothing else moving.
-        scenes.go(QStringLiteral("imiona"), platform::Transition::None, 0);
+        scenes.go(QStringLiteral("imiona"), engine::Transition::None, 0);
         runUntil([] { return false; }, 1500);
-        auto* field = qobject_cast<platform::TextField*>(driver.find(QStringLiteral("name1")));
+        auto* field = qobject_cast<controls::TextField*>(driver.find(QStringLiteral("name1")));
         if (!field) {
             std::fprintf(stderr, "no name field\n");
             return 1;

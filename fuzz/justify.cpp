@@ -42,13 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 0;
     for (const widgets::Paragraph::Line& line : p->lines()) {
         FUZZ_CHECK(!line.words.empty());
-        for (const platform::TextItem* w : line.words) {
+        for (const engine::TextItem* w : line.words) {
             FUZZ_CHECK(at < words.size() && w->text() == words[at]);
             ++at;
             FUZZ_CHECK(std::isfinite(w->x()) && std::isfinite(w->y()));
         }
         if (line.full && line.words.size() >= 2) {
-            const platform::TextItem* last = line.words.back();
+            const engine::TextItem* last = line.words.back();
             const double end = options.rtl ? last->x() - last->width() : last->x() + last->width();
             FUZZ_CHECK(std::fabs(end - (options.rtl ? 0 : setTo)) < 1e-6 * (1 + setTo));
         }

@@ -1,9 +1,9 @@
 // Amorifa: light-hearted love-compatibility tests.
 #include "app/app.h"
-#include "platform/qt_services.h"
-#include "platform/qt_share_services.h"
-#include "platform/stage.h"
-#include "platform/window_place.h"
+#include "engine/stage.h"
+#include "system/qt_services.h"
+#include "system/qt_share_services.h"
+#include "system/window_place.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,26 +58,26 @@ int main(int argc, char** argv) {
     parser.process(qtApp);
 
     App::ServiceSet services;
-    services.sound = std::make_unique<platform::QtSound>();
-    services.storage = std::make_unique<platform::FolderStorage>(
+    services.sound = std::make_unique<sys::QtSound>();
+    services.storage = std::make_unique<sys::FolderStorage>(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    services.browser = std::make_unique<platform::QtBrowser>();
-    services.deviceClock = std::make_unique<platform::SystemClock>();
-    services.random = std::make_unique<platform::QtRandom>();
-    services.console = std::make_unique<platform::StdErrConsole>();
-    auto alerts = std::make_unique<platform::QtAlerts>();
-    platform::QtAlerts* alertsOnWindow = alerts.get();
+    services.browser = std::make_unique<sys::QtBrowser>();
+    services.deviceClock = std::make_unique<sys::SystemClock>();
+    services.random = std::make_unique<sys::QtRandom>();
+    services.console = std::make_unique<sys::StdErrConsole>();
+    auto alerts = std::make_unique<sys::QtAlerts>();
+    sys::QtAlerts* alertsOnWindow = alerts.get();
     services.alerts = std::move(alerts);
-    auto menu = std::make_unique<platform::QtContextMenu>();
-    auto saveDialog = std::make_unique<platform::QtSaveDialog>();
-    platform::QtContextMenu* menuOnWindow = menu.get();
-    platform::QtSaveDialog* dialogOnWindow = saveDialog.get();
+    auto menu = std::make_unique<sys::QtContextMenu>();
+    auto saveDialog = std::make_unique<sys::QtSaveDialog>();
+    sys::QtContextMenu* menuOnWindow = menu.get();
+    sys::QtSaveDialog* dialogOnWindow = saveDialog.get();
     services.menu = std::move(menu);
     services.saveDialog = std::move(saveDialog);
     App app(std::move(services));
 
-    platform::ClockPump pump(app.clock());
-    platform::StageView view(app.stage());
+    engine::ClockPump pump(app.clock());
+    engine::StageView view(app.stage());
     view.setWindowTitle(QStringLiteral("Amorifa"));
     alertsOnWindow->setWindow(&view);
     menuOnWindow->setWindow(&view);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     view.setMinimumSize(320, 480);
     // The window's place is a desktop setting of its own, apart from the language files.
     QSettings desktop;
-    platform::WindowPlace place(view, desktop, QStringLiteral("window/geometry"));
+    sys::WindowPlace place(view, desktop, QStringLiteral("window/geometry"));
     // At first a phone-shaped window (2:3) that fits an ordinary laptop screen.
     const QRect available = view.screen()->availableGeometry();
     const int height = std::min(900, int(available.height() * 0.9));

@@ -5,12 +5,13 @@
 //   amorifa_screenshots --cards FOLDER         (every result picture in both languages; the
 //                                               README shows two, which the first form makes)
 #include "app/app.h"
+#include "controls/image_button.h"
+#include "controls/picker_wheel.h"
+#include "controls/scroll_view.h"
+#include "engine/stage.h"
 #include "kit/screen.h"
-#include "platform/picker_wheel.h"
-#include "platform/qt_services.h"
-#include "platform/stage.h"
-#include "platform/stage_driver.h"
-#include "platform/widgets.h"
+#include "support/stage_driver.h"
+#include "system/qt_services.h"
 #include "widgets/date_picker_wheel.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
@@ -28,29 +29,29 @@
 
 namespace {
 
-class Silence final : public platform::Sound {
-    struct Effect final : platform::SoundEffect {
+class Silence final : public sys::Sound {
+    struct Effect final : sys::SoundEffect {
         void play() override {}
     };
 
 public:
-    std::unique_ptr<platform::SoundEffect> load(const QString&) override {
+    std::unique_ptr<sys::SoundEffect> load(const QString&) override {
         return std::make_unique<Effect>();
     }
 };
 
-class NoBrowser final : public platform::Browser {
+class NoBrowser final : public sys::Browser {
 public:
     bool open(const QUrl&) override { return false; }
 };
 
-class FixedDate final : public platform::DeviceClock {
+class FixedDate final : public sys::DeviceClock {
 public:
     QDate today() override { return {2026, 12, 23}; }
 };
 
 // Seeded draws; a value pushed comes out first, to pick a background or a petal count.
-class ScriptedRandom final : public platform::Random {
+class ScriptedRandom final : public sys::Random {
 public:
     explicit ScriptedRandom(quint32 seed) : seeded_(seed) {}
     int between(int lo, int hi) override {
@@ -62,12 +63,12 @@ public:
     void push(int value) { queued_.push_back(value); }
 
 private:
-    platform::QtRandom seeded_;
+    sys::QtRandom seeded_;
     std::deque<int> queued_;
 };
 
 // Alerts are not part of a picture: they close at once.
-class ClosedAlerts final : public platform::Alerts {
+class ClosedAlerts final : public sys::Alerts {
 public:
     void show(const QString&, const QString&, const QString&,
               std::function<void()> closed) override {
@@ -83,14 +84,14 @@ public:
         auto random = std::make_unique<ScriptedRandom>(seed);
         random_ = random.get();
         services.sound = std::make_unique<Silence>();
-        services.storage = std::make_unique<platform::FolderStorage>(temp_.filePath("documents"));
+        services.storage = std::make_unique<sys::FolderStorage>(temp_.filePath("documents"));
         services.browser = std::make_unique<NoBrowser>();
         services.deviceClock = std::make_unique<FixedDate>();
         services.random = std::move(random);
-        services.console = std::make_unique<platform::StdErrConsole>();
+        services.console = std::make_unique<sys::StdErrConsole>();
         services.alerts = std::make_unique<ClosedAlerts>();
         app_ = std::make_unique<App>(std::move(services));
-        stage_ = std::make_unique<platform::StageDriver>(app_->stage(), app_->scenes());
+        stage_ = std::make_unique<support::StageDriver>(app_->stage(), app_->scenes());
     }
     ~ShotDriver() {
         stage_.reset();
@@ -121,7 +122,7 @@ private:
     QTemporaryDir temp_;
     ScriptedRandom* random_ = nullptr;
     std::unique_ptr<App> app_;
-    std::unique_ptr<platform::StageDriver> stage_;
+    std::unique_ptr<support::StageDriver> stage_;
 };
 
 struct Shot {
@@ -145,11 +146,11 @@ void choose(ShotDriver& d, const char* language) {
 
 // The shared widgets on their own, over a background: a justified Polish paragraph and the
 // bars ("text"), or the date wheel in both languages ("wheels").
-platform::Node* widgetPreview(ShotDriver& d, const QString& which) {
-    auto* root = new platform::Node(d.app().stage().screens());
+engine::Node* widgetPreview(ShotDriver& d, const QString& which) {
+    auto* root = new engine::Node(d.app().stage().screens());
     const QPixmap background(QStringLiteral(":/tlo1.png"));
     if (!background.isNull()) {
-        auto* image = new platform::ImageItem(background, background.size() / 3.0, root);
+        auto* image = new engine::ImageItem(background, background.size() / 3.0, root);
         image->setPos(272, 408);
     } else {
         auto* fill = new QGraphicsRectItem(-28, -42, 600, 900, root);
@@ -160,7 +161,7 @@ platform::Node* widgetPreview(ShotDriver& d, const QString& which) {
         fill->setPen(Qt::NoPen);
     }
     auto caption = [root](const QString& text, double y) {
-        auto* t = new platform::TextItem(text, 22, root);
+        auto* t = new engine::TextItem(text, 22, root);
         t->setPos(272, y);
     };
     if (which == QStringLiteral("text")) {
@@ -263,7 +264,7 @@ void signs(ShotDriver& d, const char* language, const char* test, int first, int
     choose(d, language);
     d.tap(QString::fromUtf8(test));
     d.settle();
-    if (auto* wheel = dynamic_cast<platform::PickerWheel*>(d.find(QStringLiteral("wheel")))) {
+    if (auto* wheel = dynamic_cast<controls::PickerWheel*>(d.find(QStringLiteral("wheel")))) {
         wheel->setRow(0, first);
         wheel->setRow(1, second);
     }
@@ -273,7 +274,7 @@ void signs(ShotDriver& d, const char* language, const char* test, int first, int
 }
 // A result's scroll area at its end: the score line and the bar in view.
 void scrollToEnd(ShotDriver& d) {
-    if (auto* area = dynamic_cast<platform::ScrollView*>(d.find(QStringLiteral("result-area"))))
+    if (auto* area = dynamic_cast<controls::ScrollView*>(d.find(QStringLiteral("result-area"))))
         area->setOffset(area->minOffset());
     d.advance(50);
 }
@@ -287,10 +288,9 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     if (window) {
         ShotDriver driver;
-        std::unique_ptr<platform::Node> preview(
-            widgetPreview(driver, QString::fromLatin1(argv[2])));
-        platform::ClockPump pump(driver.app().clock());
-        platform::StageView view(driver.app().stage());
+        std::unique_ptr<engine::Node> preview(widgetPreview(driver, QString::fromLatin1(argv[2])));
+        engine::ClockPump pump(driver.app().clock());
+        engine::StageView view(driver.app().stage());
         view.resize(544, 846);
         view.show();
         return QApplication::exec();
@@ -443,7 +443,7 @@ int main(int argc, char** argv) {
     for (const char* which : {"text", "wheels"}) {
         ShotDriver driver;
         // The preview lives on the stage, outside any screen: it goes before the app does.
-        std::unique_ptr<platform::Node> preview(widgetPreview(driver, QString::fromLatin1(which)));
+        std::unique_ptr<engine::Node> preview(widgetPreview(driver, QString::fromLatin1(which)));
         save(driver, folder, which == QStringLiteral("text") ? "widgets_text" : "widgets_wheels");
     }
     // The result pictures to keep or share, as Save picture gives them.

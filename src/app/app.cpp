@@ -1,9 +1,9 @@
 #include "app/app.h"
 
-#include "platform/qt_share_services.h"
 #include "scenes/registry.h"
+#include "system/qt_share_services.h"
 
-#include "platform/images.h"
+#include "engine/images.h"
 
 #include <QDir>
 
@@ -12,18 +12,18 @@ App::App(ServiceSet services)
       settings_(Settings::load(*services_.storage, *services_.console)),
       language_(state_, *services_.storage, *services_.console),
       scenes_(clock_) {
-    if (!services_.menu) services_.menu = std::make_unique<platform::QtContextMenu>();
-    if (!services_.saveDialog) services_.saveDialog = std::make_unique<platform::QtSaveDialog>();
-    if (!services_.clipboard) services_.clipboard = std::make_unique<platform::QtClipboard>();
-    if (!services_.files) services_.files = std::make_unique<platform::SaveFileWriter>();
+    if (!services_.menu) services_.menu = std::make_unique<sys::QtContextMenu>();
+    if (!services_.saveDialog) services_.saveDialog = std::make_unique<sys::QtSaveDialog>();
+    if (!services_.clipboard) services_.clipboard = std::make_unique<sys::QtClipboard>();
+    if (!services_.files) services_.files = std::make_unique<sys::SaveFileWriter>();
     context_ = std::make_unique<ScreenContext>(
         ScreenContext{stage_, clock_, scenes_,
-                      platform::Services{*services_.sound, *services_.storage, *services_.browser,
-                                         *services_.deviceClock, *services_.random,
-                                         *services_.console, *services_.alerts},
+                      sys::Services{*services_.sound, *services_.storage, *services_.browser,
+                                    *services_.deviceClock, *services_.random, *services_.console,
+                                    *services_.alerts},
                       state_, settings_, language_,
-                      platform::ShareServices{*services_.menu, *services_.saveDialog,
-                                              *services_.clipboard, *services_.files}});
+                      sys::ShareServices{*services_.menu, *services_.saveDialog,
+                                         *services_.clipboard, *services_.files}});
     scenes_.setMissingListener([this](const QString& name) {
         services_.console->line(QStringLiteral("Scene not found: ") + name);
     });
@@ -32,7 +32,7 @@ App::App(ServiceSet services)
     // in the order a launch needs them: the art of the loading screen and of the menu, then
     // the nine backgrounds (any screen may draw any of them, the menu too), then the rest,
     // the smallest first.
-    auto& images = platform::ImageStore::instance();
+    auto& images = engine::ImageStore::instance();
     const QStringList launch{QStringLiteral("hearts2.png"),  QStringLiteral("b3.png"),
                              QStringLiteral("b4.png"),       QStringLiteral("heartsw3.png"),
                              QStringLiteral("settings.png"), QStringLiteral("home.png")};
@@ -57,5 +57,5 @@ App::~App() = default;
 
 void App::start() {
     language_.startRun();
-    scenes_.go(QStringLiteral("ladowanie"), platform::Transition::Fade, 300);
+    scenes_.go(QStringLiteral("ladowanie"), engine::Transition::Fade, 300);
 }

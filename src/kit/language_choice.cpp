@@ -1,8 +1,8 @@
 #include "kit/language_choice.h"
 
+#include "engine/scene.h"
 #include "kit/reasons.h"
 #include "kit/screen.h"
-#include "platform/scene.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ const NotSavedTexts kNotSavedEnglish{
 
 }  // namespace
 
-void chooseLanguage(ScreenContext& app, const platform::Scene& from, Lang chosen) {
+void chooseLanguage(ScreenContext& app, const engine::Scene& from, Lang chosen) {
     const QString error = app.language.choose(chosen);
-    app.scenes.go(sceneIn(chosen, QStringLiteral("wybor")), platform::Transition::SlideDown,
+    app.scenes.go(sceneIn(chosen, QStringLiteral("wybor")), engine::Transition::SlideDown,
                   Screen::kMoveMs, &from);
     if (error.isEmpty()) return;
     const NotSavedTexts& t = chosen == Lang::En ? kNotSavedEnglish : kNotSavedPolish;

@@ -2,11 +2,11 @@
 
 #include "kit/context.h"
 
-namespace platform {
+namespace engine {
 class Scene;
 }
 
 // A language choice made on the language screen or in the settings: stored, then the chosen
 // menu slides down from `from`. When the disk refuses it the menu opens all the same (the
 // choice holds for this run) and an alert in the chosen language says what was lost and why.
-void chooseLanguage(ScreenContext& app, const platform::Scene& from, Lang chosen);
+void chooseLanguage(ScreenContext& app, const engine::Scene& from, Lang chosen);

@@ -1,17 +1,17 @@
 #include "kit/screen.h"
 
+#include "engine/clock.h"
+#include "engine/images.h"
+#include "engine/stage.h"
+#include "input/keyboard.h"
 #include "kit/reasons.h"
 #include "kit/utils.h"
-#include "platform/clock.h"
-#include "platform/images.h"
-#include "platform/keyboard.h"
-#include "platform/stage.h"
 
 #include <QBuffer>
 #include <QPointer>
 
 Screen::Screen(ScreenContext& app, Lang lang)
-    : platform::Scene(app.stage, app.clock, app.scenes),
+    : engine::Scene(app.stage, app.clock, app.scenes),
       app(app),
       lang(lang),
       utils(app.clock, app.services.storage) {}
@@ -29,25 +29,24 @@ void Screen::create() {
 void Screen::markMainButton() {
     // A screen whose one text button (Back aside) leads on: Return presses it. Buttons in a
     // scroll area are a list to choose from, not a main button.
-    platform::ImageButton* main = nullptr;
+    controls::ImageButton* main = nullptr;
     for (QGraphicsItem* item : root()->childItems()) {
-        auto* button = dynamic_cast<platform::ImageButton*>(item->toGraphicsObject());
-        if (!button || !button->label() || platform::keyRole(button) != platform::KeyRole::None)
-            continue;
+        auto* button = dynamic_cast<controls::ImageButton*>(item->toGraphicsObject());
+        if (!button || !button->label() || input::keyRole(button) != input::KeyRole::None) continue;
         if (main) return;
         main = button;
     }
-    if (main) platform::setKeyRole(main, platform::KeyRole::Default);
+    if (main) input::setKeyRole(main, input::KeyRole::Default);
 }
 
 void Screen::willHide() {
     removeOverlay();
 }
 
-platform::ScrollView* Screen::addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
+controls::ScrollView* Screen::addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
                                                const QString& name) {
     removeOverlay();
-    overlayScroll_ = new platform::ScrollView(app.stage, app.clock, size, app.stage.overlay());
+    overlayScroll_ = new controls::ScrollView(app.stage, app.clock, size, app.stage.overlay());
     overlayScroll_->setPos(topLeft);
     overlayScroll_->setBottomPadding(bottomPadding);
     overlayScroll_->setName(name);
@@ -67,13 +66,13 @@ QString Screen::local(const QString& base) const {
     return sceneIn(lang, base);
 }
 
-void Screen::goTo(const QString& base, platform::Transition transition, double ms) {
+void Screen::goTo(const QString& base, engine::Transition transition, double ms) {
     scenes().go(local(base), transition, ms, this);
 }
 
 QSizeF Screen::artSize(const QString& name) {
     // The art is made at three times its size in design units.
-    return QSizeF(platform::ImageStore::instance().sourceSize(QStringLiteral(":/") + name)) / 3.0;
+    return QSizeF(engine::ImageStore::instance().sourceSize(QStringLiteral(":/") + name)) / 3.0;
 }
 
 QPixmap Screen::image(const QString& name) const {
@@ -81,43 +80,43 @@ QPixmap Screen::image(const QString& name) const {
     const QSizeF size = artSize(name);
     QPixmap pixmap;
     if (!size.isEmpty())
-        pixmap = platform::ImageStore::instance().atDisplayScale(QStringLiteral(":/") + name, size);
+        pixmap = engine::ImageStore::instance().atDisplayScale(QStringLiteral(":/") + name, size);
     if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
     return pixmap;
 }
 
-platform::ImageItem* Screen::addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
-                                      QPointF centre) {
-    auto* item = new platform::ImageItem(image(name), size, parent ? parent : root());
+engine::ImageItem* Screen::addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
+                                    QPointF centre) {
+    auto* item = new engine::ImageItem(image(name), size, parent ? parent : root());
     item->setPos(centre);
     item->setName(name);
     return item;
 }
 
-platform::TextItem* Screen::addText(QGraphicsItem* parent, const QString& text, double size,
-                                    QPointF centre, const QColor& color) {
-    auto* item = new platform::TextItem(text, size, parent ? parent : root());
+engine::TextItem* Screen::addText(QGraphicsItem* parent, const QString& text, double size,
+                                  QPointF centre, const QColor& color) {
+    auto* item = new engine::TextItem(text, size, parent ? parent : root());
     item->setColor(color);
     item->setPos(centre);
     return item;
 }
 
-platform::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& imageName,
+controls::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& imageName,
                                          QSizeF size, QPointF centre, const QString& label,
                                          double fontSize) {
-    auto* button = new platform::ImageButton(image(imageName), size, parent ? parent : root());
+    auto* button = new controls::ImageButton(image(imageName), size, parent ? parent : root());
     button->setPos(centre);
     if (!label.isEmpty()) button->setLabel(label, fontSize);
     button->setName(label.isEmpty() ? QString(imageName).remove(QStringLiteral(".png")) : label);
     return button;
 }
 
-platform::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
+controls::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
     auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800}, label, 32);
-    platform::setKeyRole(back, platform::KeyRole::Back);
+    input::setKeyRole(back, input::KeyRole::Back);
     onTap(back, [this, firstScreen] {
         playClick();
-        goTo(firstScreen, platform::Transition::SlideRight);
+        goTo(firstScreen, engine::Transition::SlideRight);
     });
     return back;
 }
@@ -126,8 +125,8 @@ void Screen::addBackground() {
     const int n = app.services.random.between(1, 9);
     const QString name = QStringLiteral("tlo%1.png").arg(n);
     backgroundName = name;
-    auto* bg = new platform::ImageItem(image(name), artSize(name), root());
-    bg->setPos(kCentreX, platform::Stage::kHeight / 2);
+    auto* bg = new engine::ImageItem(image(name), artSize(name), root());
+    bg->setPos(kCentreX, engine::Stage::kHeight / 2);
     bg->setName(QStringLiteral("background"));
 }
 
@@ -145,13 +144,12 @@ void Screen::addHeader(const QString& title) {
 void Screen::addCornerButtons(bool home, bool settings) {
     auto corner = [this](const QString& imageName, double x, const QString& target) {
         auto* button = addButton(root(), imageName, {60, 60}, {x, 800});
-        if (target == QStringLiteral("wybor"))
-            platform::setKeyRole(button, platform::KeyRole::Home);
+        if (target == QStringLiteral("wybor")) input::setKeyRole(button, input::KeyRole::Home);
         button->setScale(0.1);
-        clock().tween(this, button, {{platform::Prop::Scale, 1}}, kMoveMs);
+        clock().tween(this, button, {{engine::Prop::Scale, 1}}, kMoveMs);
         onTap(button, [this, target] {
             playClick();
-            goTo(target, platform::Transition::SlideUp);
+            goTo(target, engine::Transition::SlideUp);
         });
     };
     if (home) corner(QStringLiteral("home.png"), kCentreX - 200, QStringLiteral("wybor"));
@@ -160,7 +158,7 @@ void Screen::addCornerButtons(bool home, bool settings) {
                QStringLiteral("ustawienia_aplikacja"));
 }
 
-void Screen::onTap(platform::ImageButton* button, std::function<void()> action) {
+void Screen::onTap(controls::ImageButton* button, std::function<void()> action) {
     button->onTap = [this, button, action = std::move(action)] {
         if (button->pressing()) return;
         button->setPressing(true);
@@ -195,7 +193,7 @@ bool Screen::contextRequested(QPointF stagePos) {
     if (!shareCard()) return false;
     const ShareTexts& texts = shareTexts(lang);
     // The menu is answered later: by then the screen may be gone, and the root tells.
-    QPointer<platform::Node> alive(root());
+    QPointer<engine::Node> alive(root());
     app.share.menu.show(stagePos, {texts.save, texts.copy}, [this, alive](int index) {
         if (!alive || !scenes().isCurrent(this)) return;
         if (index == 0) savePicture();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "controls/image_button.h"
+#include "controls/scroll_view.h"
+#include "engine/items.h"
+#include "engine/scene.h"
 #include "kit/context.h"
 #include "kit/share_card.h"
 #include "kit/utils.h"
-#include "platform/items.h"
-#include "platform/scene.h"
-#include "platform/widgets.h"
 
 #include <QPixmap>
 
@@ -14,7 +15,7 @@
 #include <optional>
 
 // The screen kit: what every screen of the app is built from.
-class Screen : public platform::Scene {
+class Screen : public engine::Scene {
 public:
     Screen(ScreenContext& app, Lang lang);
     ~Screen() override;
@@ -48,27 +49,27 @@ protected:
 
     // The scene name for this screen's language: the base name, with "_angielski" in English.
     QString local(const QString& base) const;
-    void goTo(const QString& base, platform::Transition transition, double ms = kMoveMs);
+    void goTo(const QString& base, engine::Transition transition, double ms = kMoveMs);
 
     QPixmap image(const QString& name) const;
     // The size a picture is drawn at when nothing else is asked for, in design units.
     static QSizeF artSize(const QString& name);
-    platform::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
-                                  QPointF centre);
-    platform::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,
-                                QPointF centre, const QColor& color = Qt::white);
-    platform::ImageButton* addButton(QGraphicsItem* parent, const QString& imageName, QSizeF size,
+    engine::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
+                                QPointF centre);
+    engine::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,
+                              QPointF centre, const QColor& color = Qt::white);
+    controls::ImageButton* addButton(QGraphicsItem* parent, const QString& imageName, QSizeF size,
                                      QPointF centre, const QString& label = {},
                                      double fontSize = 36);
 
     // A scroll area over the screen's content (on the stage's overlay, so transitions do not
     // move it), removed when the screen starts to hide.
-    platform::ScrollView* addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
+    controls::ScrollView* addOverlayScroll(QPointF topLeft, QSizeF size, double bottomPadding,
                                            const QString& name);
 
     // The Back button of a result screen, between the corner buttons: back to the test's
     // first screen (its base name), sliding right.
-    platform::ImageButton* addBackButton(const QString& label, const QString& firstScreen);
+    controls::ImageButton* addBackButton(const QString& label, const QString& firstScreen);
 
     // One of the nine backgrounds, drawn at random, behind everything.
     void addBackground();
@@ -77,7 +78,7 @@ protected:
 
     // A tap runs the press animation, then the action (unless the screen is leaving by then).
     // Taps during a running press animation are ignored, so an action never runs twice.
-    void onTap(platform::ImageButton* button, std::function<void()> action);
+    void onTap(controls::ImageButton* button, std::function<void()> action);
     void playClick();
 
     ScreenContext& app;
@@ -89,8 +90,8 @@ private:
     void removeOverlay();
     void markMainButton();
     QImage cardPicture(const ShareCard& card) const;
-    std::unique_ptr<platform::SoundEffect> click_;
-    platform::ScrollView* overlayScroll_ = nullptr;
+    std::unique_ptr<sys::SoundEffect> click_;
+    controls::ScrollView* overlayScroll_ = nullptr;
 
 protected:
     // The background drawn for this visit ("tlo4.png"), which the result's card shows too.

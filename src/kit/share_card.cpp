@@ -1,6 +1,6 @@
 #include "kit/share_card.h"
 
-#include "platform/items.h"
+#include "engine/items.h"
 #include "widgets/progress_bar.h"
 
 #include <QGraphicsScene>
@@ -29,19 +29,19 @@ constexpr double kSmallestParagraph = 22;
 
 // White text with a soft dark edge, so it reads on every background. A line wider than
 // maxWidth is drawn smaller.
-platform::TextItem* text(QGraphicsItem* parent, const QString& value, double size, QPointF at,
-                         const QColor& color = Qt::white, double box = 0, double maxWidth = 0) {
-    auto* item = new platform::TextItem(value, size, parent);
+engine::TextItem* text(QGraphicsItem* parent, const QString& value, double size, QPointF at,
+                       const QColor& color = Qt::white, double box = 0, double maxWidth = 0) {
+    auto* item = new engine::TextItem(value, size, parent);
     if (box > 0) item->setBoxWidth(box, Qt::AlignHCenter);
     if (maxWidth > 0 && item->width() > maxWidth)
-        item->setFont(platform::TextItem::systemFont(size * maxWidth / item->width()));
-    auto* shadow = new platform::TextItem(value, size, parent);
+        item->setFont(engine::TextItem::systemFont(size * maxWidth / item->width()));
+    auto* shadow = new engine::TextItem(value, size, parent);
     shadow->setFont(item->font());
     if (box > 0) shadow->setBoxWidth(box, Qt::AlignHCenter);
     shadow->setColor(kShadow);
     item->setColor(color);
     item->setZValue(1);
-    for (auto* t : {shadow, item}) t->setAnchor(platform::Anchor::TopCentre);
+    for (auto* t : {shadow, item}) t->setAnchor(engine::Anchor::TopCentre);
     shadow->setPos(at + QPointF(0, size * 0.06));
     item->setPos(at);
     return item;
@@ -59,7 +59,7 @@ QString bindShortWords(QString text, Lang lang) {
 QImage renderShareCard(const ShareCard& card,
                        const std::function<QPixmap(const QString& name)>& image) {
     QGraphicsScene scene;
-    auto* root = new platform::Node;
+    auto* root = new engine::Node;
     scene.addItem(root);
 
     // The screen's background, filling the card (cut at the top and bottom), with a soft
@@ -68,7 +68,7 @@ QImage renderShareCard(const ShareCard& card,
         image(card.background.isEmpty() ? QStringLiteral("tlo1.png") : card.background);
     if (!bg.isNull()) {
         const double s = std::max(kW / (bg.width() / 3.0), kH / (bg.height() / 3.0));
-        auto* b = new platform::ImageItem(bg, QSizeF(bg.size()) / 3.0 * s, root);
+        auto* b = new engine::ImageItem(bg, QSizeF(bg.size()) / 3.0 * s, root);
         b->setPos(kMid, kH / 2);
     }
     auto* veil = scene.addRect(0, 0, kW, kH, Qt::NoPen);
@@ -80,17 +80,17 @@ QImage renderShareCard(const ShareCard& card,
     veil->setParentItem(root);
 
     // The header bar of the app with the test's title.
-    auto* bar = new platform::ImageItem(image(QStringLiteral("b4.png")), {800, 80}, root);
+    auto* bar = new engine::ImageItem(image(QStringLiteral("b4.png")), {800, 80}, root);
     bar->setPos(kMid, 22);
-    auto* title = new platform::TextItem(card.title, 36, root);
+    auto* title = new engine::TextItem(card.title, 36, root);
     title->setColor(Qt::black);
     title->setPos(kMid, 22);
     if (title->width() > 480)
-        title->setFont(platform::TextItem::systemFont(36 * 480 / title->width()));
+        title->setFont(engine::TextItem::systemFont(36 * 480 / title->width()));
 
     // What the card says, placed from the top and then moved down to stand in the middle of
     // the room between the header and the app's name.
-    auto* content = new platform::Node(root);
+    auto* content = new engine::Node(root);
     double y = 84;
     const bool pictures =
         std::any_of(card.sides.begin(), card.sides.end(),
@@ -104,7 +104,7 @@ QImage renderShareCard(const ShareCard& card,
                 if (p.isNull()) continue;
                 const QSizeF size =
                     p.size().scaled(QSizeF(pictureSize, pictureSize).toSize(), Qt::KeepAspectRatio);
-                auto* item = new platform::ImageItem(p, size, content);
+                auto* item = new engine::ImageItem(p, size, content);
                 item->setPos(kMid + (i == 0 ? -kOffset : kOffset), y + pictureSize / 2);
             }
             y += pictureSize + 8;
@@ -112,7 +112,7 @@ QImage renderShareCard(const ShareCard& card,
         // Both sides in one size: the one that lets the wider fit.
         double sideSize = kSideSize;
         for (const ShareCard::Side& side : card.sides) {
-            const double width = platform::TextItem(side.text, kSideSize).width();
+            const double width = engine::TextItem(side.text, kSideSize).width();
             if (width > kSideWidth) sideSize = std::min(sideSize, kSideSize * kSideWidth / width);
         }
         for (int i = 0; i < 2; ++i) {
@@ -129,12 +129,12 @@ QImage renderShareCard(const ShareCard& card,
             // the level through the mask, the outline lies over it.
             const QSizeF size(210, 190);
             auto* filled =
-                new platform::ImageItem(image(QStringLiteral("filled.png")), size, content);
+                new engine::ImageItem(image(QStringLiteral("filled.png")), size, content);
             filled->setPos(kMid, y + size.height() / 2);
             filled->setMask(image(QStringLiteral("mask1.png")), size,
                             {0, size.height() * (1 - std::clamp(card.level, 0.0, 1.0))});
             auto* outline =
-                new platform::ImageItem(image(QStringLiteral("outline.png")), size, content);
+                new engine::ImageItem(image(QStringLiteral("outline.png")), size, content);
             outline->setPos(filled->pos());
             y += size.height() + 18;
             break;
@@ -149,7 +149,7 @@ QImage renderShareCard(const ShareCard& card,
             const QPixmap p = image(card.picture);
             const QSizeF size =
                 p.isNull() ? QSizeF(0, 0) : QSizeF(p.size()).scaled(290, 290, Qt::KeepAspectRatio);
-            auto* item = new platform::ImageItem(p, size, content);
+            auto* item = new engine::ImageItem(p, size, content);
             item->setPos(kMid, y + 10 + size.height() / 2);
             y += size.height() + 30;
             break;
@@ -169,7 +169,7 @@ QImage renderShareCard(const ShareCard& card,
         QString shown = bindShortWords(card.paragraph, card.lang);
         double size = card.paragraph.size() < 60 ? 34 : 26;
         auto fits = [&](const QString& t, double s) {
-            platform::TextItem probe(t, s);
+            engine::TextItem probe(t, s);
             probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
             return probe.height() <= room;
         };
@@ -184,7 +184,7 @@ QImage renderShareCard(const ShareCard& card,
     // The app's name at the foot, beside its heart.
     const QPixmap icon = image(QStringLiteral("icon.png"));
     auto* name = text(root, QStringLiteral("Amorifa"), 30, {kMid + 22, kFooterTop + 18});
-    auto* mark = new platform::ImageItem(icon, {44, 44}, root);
+    auto* mark = new engine::ImageItem(icon, {44, 44}, root);
     mark->setPos(kMid + 22 - name->width() / 2 - 30, kFooterTop + 18 + name->height() / 2);
 
     QImage out(ShareCard::kWidth, ShareCard::kHeight, QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,7 @@
 #include "kit/utils.h"
 
-#include "platform/clock.h"
-#include "platform/services.h"
+#include "engine/clock.h"
+#include "system/services.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,8 +10,7 @@
 JsonError::JsonError(const QString& name)
     : std::runtime_error(("json error " + name).toStdString()) {}
 
-Utils::Utils(platform::Clock& clock, platform::Storage& storage)
-    : clock_(clock), storage_(storage) {}
+Utils::Utils(engine::Clock& clock, sys::Storage& storage) : clock_(clock), storage_(storage) {}
 
 QJsonValue Utils::readFile(Folder folder, const QString& name) {
     std::optional<QByteArray> data;
@@ -34,8 +33,7 @@ bool Utils::writeDbFile(const QString& name, const QString& text) {
 
 void Utils::click(const void* owner, QGraphicsObject* object, Action action) {
     // A button still growing in returns to the size it was growing to.
-    const double rest =
-        clock_.cancelTweens(object, platform::Prop::Scale).value_or(object->scale());
+    const double rest = clock_.cancelTweens(object, engine::Prop::Scale).value_or(object->scale());
     object->setScale(0.9);
     press(owner, object, rest, kPressMs, std::move(action));
 }
@@ -47,8 +45,8 @@ void Utils::click1(const void* owner, QGraphicsObject* object, Action action) {
 void Utils::press(const void* owner, QGraphicsObject* object, double rest, double ms,
                   Action action) {
     // Dropped with the object: an action never sees a pressed object that is gone.
-    clock_.run(owner, object,
-               platform::sequence(
-                   platform::tweenTo(platform::Prop::Scale, rest, ms),
-                   platform::call([object, action = std::move(action)] { action(object); })));
+    clock_.run(
+        owner, object,
+        engine::sequence(engine::tweenTo(engine::Prop::Scale, rest, ms),
+                         engine::call([object, action = std::move(action)] { action(object); })));
 }

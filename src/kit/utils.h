@@ -10,10 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
-namespace platform {
+namespace engine {
 class Clock;
+}  // namespace engine
+namespace sys {
 class Storage;
-}  // namespace platform
+}  // namespace sys
 
 // Raised when a JSON file cannot be opened or decoded: "json error " and the file name.
 class JsonError : public std::runtime_error {
@@ -24,7 +26,7 @@ public:
 // Small helpers shared by every screen.
 class Utils {
 public:
-    Utils(platform::Clock& clock, platform::Storage& storage);
+    Utils(engine::Clock& clock, sys::Storage& storage);
 
     // f with a bound in front: curry1(f, a)(b) == f(a, b).
     template <class F, class A>
@@ -77,6 +79,6 @@ public:
 
 private:
     void press(const void* owner, QGraphicsObject* object, double rest, double ms, Action action);
-    platform::Clock& clock_;
-    platform::Storage& storage_;
+    engine::Clock& clock_;
+    sys::Storage& storage_;
 };

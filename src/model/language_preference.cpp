@@ -2,8 +2,8 @@
 
 #include "model/global_state.h"
 
-LanguagePreference::LanguagePreference(GlobalState& state, platform::Storage& storage,
-                                       platform::Console& console)
+LanguagePreference::LanguagePreference(GlobalState& state, sys::Storage& storage,
+                                       sys::Console& console)
     : state_(state), store_(storage, console) {}
 
 void LanguagePreference::startRun() {

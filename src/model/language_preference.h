@@ -12,7 +12,7 @@ struct GlobalState;
 // where it leads, and the choice that the language and settings screens make.
 class LanguagePreference {
 public:
-    LanguagePreference(GlobalState& state, platform::Storage& storage, platform::Console& console);
+    LanguagePreference(GlobalState& state, sys::Storage& storage, sys::Console& console);
 
     // A launch begins with no language chosen in this run: both flags of the run at 0.
     void startRun();

@@ -1,11 +1,11 @@
 #include "model/settings.h"
 
-#include "platform/services.h"
+#include "system/services.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-Settings Settings::load(platform::Storage& storage, platform::Console& console) {
+Settings Settings::load(sys::Storage& storage, sys::Console& console) {
     Settings s;
     const auto data = storage.readResource(QStringLiteral("config/settings.json"));
     QJsonParseError error{};

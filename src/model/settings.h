@@ -3,10 +3,10 @@
 #include <QString>
 #include <QUrl>
 
-namespace platform {
+namespace sys {
 class Storage;
 class Console;
-}  // namespace platform
+}  // namespace sys
 
 // What a publisher sets: the outside addresses of the settings screen and the maker's notice.
 // They are read from config/settings.json in the resources.
@@ -18,5 +18,5 @@ struct Settings {
     QString websiteEnHost;
     QString notice;
 
-    static Settings load(platform::Storage& storage, platform::Console& console);
+    static Settings load(sys::Storage& storage, sys::Console& console);
 };

@@ -1,14 +1,14 @@
 #include "modules/save.h"
 
-#include "platform/services.h"
 #include "rules/number_text.h"
+#include "system/services.h"
 
 std::optional<double> storedNumber(const StoredValue& value) {
     if (const double* n = std::get_if<double>(&value)) return *n;
     return rules::parseNumber(std::get<QString>(value).toStdString());
 }
 
-StoreFiles::StoreFiles(platform::Storage& storage, platform::Console& console)
+StoreFiles::StoreFiles(sys::Storage& storage, sys::Console& console)
     : storage_(storage), console_(console) {}
 
 std::optional<QString> StoreFiles::loadFile(const QString& name) {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <variant>
 
-namespace platform {
+namespace sys {
 class Storage;
 class Console;
-}  // namespace platform
+}  // namespace sys
 
 // The language preference store: three one-value files in the documents folder.
 
@@ -23,7 +23,7 @@ std::optional<double> storedNumber(const StoredValue& value);
 // "File error: " and the system's reason; the caller goes on, told of a failed write.
 class StoreFiles {
 public:
-    StoreFiles(platform::Storage& storage, platform::Console& console);
+    StoreFiles(sys::Storage& storage, sys::Console& console);
     std::optional<QString> loadFile(const QString& name);
     // The system's reason when the data could not be stored, or empty.
     [[nodiscard]] QString storeInFile(const QString& name, const QString& data);
@@ -34,8 +34,8 @@ public:
     static constexpr qint64 kMaxBytes = 4096;
 
 private:
-    platform::Storage& storage_;
-    platform::Console& console_;
+    sys::Storage& storage_;
+    sys::Console& console_;
 };
 
 // One module: one value in one file.
@@ -90,7 +90,7 @@ private:
 };
 
 struct PreferenceStore {
-    PreferenceStore(platform::Storage& storage, platform::Console& console)
+    PreferenceStore(sys::Storage& storage, sys::Console& console)
         : files(storage, console), save(files), savea(files), savep(files) {}
     // What writes cut off by a kill left beside the three files goes.
     void removeLeftovers() {

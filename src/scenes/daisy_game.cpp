@@ -1,8 +1,8 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
+#include "engine/clock.h"
+#include "engine/stage.h"
+#include "engine/touch.h"
 #include "kit/screen.h"
-#include "platform/clock.h"
-#include "platform/stage.h"
-#include "platform/touch.h"
 #include "rules/daisy.h"
 #include "scenes/registry.h"
 
@@ -42,7 +42,7 @@ const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
                           QStringLiteral("I guess not this time \U0001F494"),
                           QStringLiteral("Back")};
 
-constexpr double kCentreY = platform::Stage::kHeight / 2;
+constexpr double kCentreY = engine::Stage::kHeight / 2;
 constexpr double kRootRadius = 35;  // from the daisy's centre to a petal's root
 constexpr double kSwayDegrees = 5;
 constexpr double kSwayMs = 800;
@@ -53,11 +53,11 @@ const QColor kVerdictPink = QColor::fromRgbF(1, 0.2f, 0.5f);
 
 // One petal: its picture drawn pointing away from the centre, turned about the middle of its
 // bottom edge (its root). It takes a touch that begins on its outline.
-class Petal final : public platform::ImageItem, public platform::Touchable {
+class Petal final : public engine::ImageItem, public engine::Touchable {
 public:
     Petal(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
-        : platform::ImageItem(pixmap, size, parent) {
-        setAnchor(platform::Anchor::BottomCentre);
+        : engine::ImageItem(pixmap, size, parent) {
+        setAnchor(engine::Anchor::BottomCentre);
     }
 
     // The petal's outline rather than its box, so that a touch between two petals goes to the
@@ -70,12 +70,12 @@ public:
     // Under a clipping layer Qt would test the box; the outline is what counts here.
     bool contains(const QPointF& point) const override { return shape().contains(point); }
 
-    void touch(const platform::TouchEvent& event) override {
-        if (event.phase == platform::TouchPhase::Began && onPluck) onPluck(*this);
+    void touch(const engine::TouchEvent& event) override {
+        if (event.phase == engine::TouchPhase::Began && onPluck) onPluck(*this);
     }
 
     double baseRotation = 0;
-    platform::Clock::Id sway = 0;
+    engine::Clock::Id sway = 0;
     bool isTapped = false;
     std::function<void(Petal&)> onPluck;
 };
@@ -159,14 +159,13 @@ private:
 
     // Over to +5 degrees, back over to -5, for as long as the petal is there.
     void sway(Petal* petal) {
-        using platform::Prop, platform::Easing;
+        using engine::Prop, engine::Easing;
         const double base = petal->baseRotation;
         petal->sway = clock().run(
             this, petal,
-            platform::repeatForever(platform::sequence(
-                platform::tweenTo(Prop::Rotation, base + kSwayDegrees, kSwayMs, Easing::InOutSine),
-                platform::tweenTo(Prop::Rotation, base - kSwayDegrees, kSwayMs,
-                                  Easing::InOutSine))));
+            engine::repeatForever(engine::sequence(
+                engine::tweenTo(Prop::Rotation, base + kSwayDegrees, kSwayMs, Easing::InOutSine),
+                engine::tweenTo(Prop::Rotation, base - kSwayDegrees, kSwayMs, Easing::InOutSine))));
     }
 
     void pluck(Petal& petal) {
@@ -181,16 +180,16 @@ private:
 
         // The flight turns the petal from now on: the sway's cycle under way runs out in time
         // only, and none follows.
-        clock().endRepeat(petal.sway, platform::Clock::CycleEnd::TimeOnly);
-        const double distance = 1.5 * std::max(platform::Stage::kWidth, platform::Stage::kHeight);
+        clock().endRepeat(petal.sway, engine::Clock::CycleEnd::TimeOnly);
+        const double distance = 1.5 * std::max(engine::Stage::kWidth, engine::Stage::kHeight);
         const double a = qDegreesToRadians(petal.baseRotation);
         Petal* flying = &petal;
         clock().tween(this, flying,
-                      {{platform::Prop::X, petal.x() + distance * std::sin(a)},
-                       {platform::Prop::Y, petal.y() - distance * std::cos(a)},
-                       {platform::Prop::Opacity, 0},
-                       {platform::Prop::Rotation, petal.baseRotation + 180}},
-                      kFlightMs, platform::Easing::OutQuad, [flying] { delete flying; });
+                      {{engine::Prop::X, petal.x() + distance * std::sin(a)},
+                       {engine::Prop::Y, petal.y() - distance * std::cos(a)},
+                       {engine::Prop::Opacity, 0},
+                       {engine::Prop::Rotation, petal.baseRotation + 180}},
+                      kFlightMs, engine::Easing::OutQuad, [flying] { delete flying; });
 
         if (round_->over())
             verdictTimer_ = clock().after(this, kVerdictDelayMs, [this] { showVerdict(); });
@@ -201,14 +200,14 @@ private:
         if (!scenes().isCurrent(this)) return;
         const bool loves = word_->text() == texts_.words[0];
         verdict_->setText(loves ? texts_.loveVerdict : texts_.otherVerdict);
-        clock().tween(this, verdict_, {{platform::Prop::Opacity, 1}}, kVerdictFadeMs);
+        clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, kVerdictFadeMs);
     }
 
     const DaisyTexts& texts_;
     std::optional<rules::DaisyRound> round_;
-    platform::TextItem* verdict_ = nullptr;
-    platform::TextItem* word_ = nullptr;
-    std::optional<platform::Clock::Id> verdictTimer_;
+    engine::TextItem* verdict_ = nullptr;
+    engine::TextItem* word_ = nullptr;
+    std::optional<engine::Clock::Id> verdictTimer_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The daisy game's first screen: an invitation, a daisy growing into view and Start.
+#include "engine/clock.h"
 #include "kit/screen.h"
-#include "platform/clock.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -33,7 +33,7 @@ private:
         addHeader(texts_.title);
 
         auto* invitation = addText(root(), texts_.invitation, 28, {kCentreX, 88});
-        invitation->setAnchor(platform::Anchor::TopCentre);
+        invitation->setAnchor(engine::Anchor::TopCentre);
         invitation->setBoxWidth(480, Qt::AlignHCenter);
         invitation->setName(QStringLiteral("invitation"));
 
@@ -41,13 +41,13 @@ private:
         auto* daisy =
             addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 445});
         daisy->setScale(0.1);
-        clock().tween(this, daisy, {{platform::Prop::Scale, 1}}, 1000);
+        clock().tween(this, daisy, {{engine::Prop::Scale, 1}}, 1000);
 
         auto* start = addButton(root(), QStringLiteral("b3.png"), {320, 72}, {kCentreX, 668},
                                 QStringLiteral("Start"), 36);
         onTap(start, [this] {
             playClick();
-            goTo(QStringLiteral("kocha_nie_kocha_wyniki"), platform::Transition::SlideLeft);
+            goTo(QStringLiteral("kocha_nie_kocha_wyniki"), engine::Transition::SlideLeft);
         });
 
         addCornerButtons(true, true);

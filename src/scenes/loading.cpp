@@ -1,7 +1,7 @@
 // The loading screen: shows the hearts while start-up decides where the user goes.
+#include "engine/scene.h"
+#include "engine/stage.h"
 #include "kit/screen.h"
-#include "platform/scene.h"
-#include "platform/stage.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -13,14 +13,14 @@ public:
 private:
     void build() override {
         addImage(root(), QStringLiteral("hearts2.png"), {236, 200},
-                 {kCentreX, platform::Stage::kHeight / 2});
+                 {kCentreX, engine::Stage::kHeight / 2});
         route();
     }
 
     // Each screen the launch asks for is requested at once, in order; when two are, the scene
     // manager shows the one asked for last.
     void route() {
-        using platform::Transition;
+        using engine::Transition;
         for (const rules::StartScreen next : app.language.readAtLaunch()) {
             switch (next) {
                 case rules::StartScreen::EnglishMenu:

@@ -1,6 +1,6 @@
 // The main menu: the five tests and the way to the settings.
+#include "engine/stage.h"
 #include "kit/screen.h"
-#include "platform/stage.h"
 #include "scenes/registry.h"
 
 #include <array>
@@ -36,8 +36,8 @@ private:
     void build() override {
         app.state.clearNames();
         // The scroll area lies over the screen and does not move with transitions.
-        scroll_ = addOverlayScroll({10, 65}, {platform::Stage::kWidth, platform::Stage::kHeight},
-                                   65, QStringLiteral("menu-area"));
+        scroll_ = addOverlayScroll({10, 65}, {engine::Stage::kWidth, engine::Stage::kHeight}, 65,
+                                   QStringLiteral("menu-area"));
         for (std::size_t i = 0; i < kTests.size(); ++i) {
             auto* button = addButton(scroll_->content(), QStringLiteral("b3.png"), {500, 100},
                                      {kCentreX, kButtonY[i]}, texts_.labels[i], 30);
@@ -45,7 +45,7 @@ private:
             const QString target = kTests[i];
             onTap(button, [this, target] {
                 playClick();
-                goTo(target, platform::Transition::SlideDown);
+                goTo(target, engine::Transition::SlideDown);
             });
         }
 
@@ -56,7 +56,7 @@ private:
     }
 
     const MenuTexts& texts_;
-    platform::ScrollView* scroll_ = nullptr;
+    controls::ScrollView* scroll_ = nullptr;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The Love Calculator's first screen: two names typed into two fields, then "calculate".
+#include "controls/text_field.h"
+#include "engine/clock.h"
+#include "engine/stage.h"
 #include "kit/screen.h"
-#include "platform/clock.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
 #include "scenes/registry.h"
 
 #include <QLineEdit>
@@ -75,10 +75,10 @@ public:
         // The fields live over the screens and do not move with the transition: they follow
         // the screen out to the result, and go at once on any other way out.
         if (scenes().currentName() == local(QStringLiteral("imiona_wyniki"))) {
-            for (platform::TextField* field : {first_, second_}) {
+            for (controls::TextField* field : {first_, second_}) {
                 if (!field) continue;
                 field->setEnabled(false);
-                clock().tween(this, field, {{platform::Prop::Y, kFieldsAwayY}}, kFieldsAwayMs);
+                clock().tween(this, field, {{engine::Prop::Y, kFieldsAwayY}}, kFieldsAwayMs);
             }
             return;
         }
@@ -94,7 +94,7 @@ private:
 
         // They start wholly outside, past the strip that a wide window shows beside the area.
         frame(kFirstY, -kFrameSize.width() / 2 - kFrameStartGap);
-        frame(kSecondY, platform::Stage::kWidth + kFrameSize.width() / 2 + kFrameStartGap);
+        frame(kSecondY, engine::Stage::kWidth + kFrameSize.width() / 2 + kFrameStartGap);
         label(texts_.yourName, kFirstY - 68);
         label(texts_.partnerName, kSecondY - 68);
         first_ = field(kFirstY, QStringLiteral("name1"), &GlobalState::kalkulator1);
@@ -105,7 +105,7 @@ private:
         onTap(calculate, [this] { calculateTapped(); });
 
         auto* intro = addText(root(), texts_.intro, 23, {kCentreX, 530});
-        intro->setAnchor(platform::Anchor::TopCentre);
+        intro->setAnchor(engine::Anchor::TopCentre);
         intro->setBoxWidth(470, Qt::AlignHCenter);
         intro->setName(QStringLiteral("intro"));
 
@@ -115,19 +115,19 @@ private:
 
     void frame(double y, double fromX) {
         auto* item = addImage(root(), QStringLiteral("b3.png"), kFrameSize, {fromX, y});
-        clock().tween(this, item, {{platform::Prop::X, kCentreX}}, kFrameInMs,
-                      platform::Easing::OutQuad);
+        clock().tween(this, item, {{engine::Prop::X, kCentreX}}, kFrameInMs,
+                      engine::Easing::OutQuad);
     }
 
     void label(const QString& text, double y) {
         auto* item = addText(root(), text, 32, {kCentreX, y});
         item->setBoxWidth(470, Qt::AlignHCenter);
-        item->setAnchor(platform::Anchor::Centre);
+        item->setAnchor(engine::Anchor::Centre);
     }
 
-    platform::TextField* field(double y, const QString& name,
+    controls::TextField* field(double y, const QString& name,
                                std::optional<std::string> GlobalState::*slot) {
-        auto* f = new platform::TextField(kFieldSize, 34, kFieldRed, app.stage.overlay());
+        auto* f = new controls::TextField(kFieldSize, 34, kFieldRed, app.stage.overlay());
         f->setPos(kCentreX, y);
         f->setName(name);
         f->onEdit = [this, slot](const QString& text) {
@@ -142,12 +142,12 @@ private:
             app.services.alerts.show(texts_.alertTitle, texts_.alertMessage, texts_.alertButton);
             return;
         }
-        goTo(QStringLiteral("imiona_wyniki"), platform::Transition::SlideLeft);
+        goTo(QStringLiteral("imiona_wyniki"), engine::Transition::SlideLeft);
     }
 
     const NamesTexts& texts_;
-    platform::TextField* first_ = nullptr;
-    platform::TextField* second_ = nullptr;
+    controls::TextField* first_ = nullptr;
+    controls::TextField* second_ = nullptr;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Love Calculator's result: the two names, a heart filled to their score, the score and the
 // verdict of its band.
+#include "engine/stage.h"
 #include "kit/screen.h"
-#include "platform/stage.h"
 #include "rules/love_score.h"
 #include "rules/number_text.h"
 #include "scenes/registry.h"
@@ -102,7 +102,7 @@ private:
         const QString band = QString::number(bandOf(score.total));
         const QString text = utils.jsonFile(texts_.verdicts).toObject().value(band).toString();
         auto* verdict = addText(root(), text, 23, {kCentreX, 368});
-        verdict->setAnchor(platform::Anchor::TopCentre);
+        verdict->setAnchor(engine::Anchor::TopCentre);
         verdict->setBoxWidth(470, Qt::AlignHCenter);
         verdict->setName(QStringLiteral("verdict"));
         verdict_ = text;
@@ -122,7 +122,7 @@ private:
         auto* text = addText(root(), QString::fromStdString(rules::withoutBrokenTail(cut)), 32,
                              {x, kNamesY});
         if (text->width() > kNameMaxWidth)
-            text->setFont(platform::TextItem::systemFont(32 * kNameMaxWidth / text->width()));
+            text->setFont(engine::TextItem::systemFont(32 * kNameMaxWidth / text->width()));
         text->setName(objectName);
         return text->text();
     }

@@ -2,10 +2,10 @@
 // each picked on the date wheel of the screen's language and confirmed. The partner's step
 // first turns the user's date, stored by the step before, into the user's life number.
 #include "kit/screen.h"
-#include "platform/services.h"
 #include "rules/calendar.h"
 #include "rules/numerology.h"
 #include "scenes/registry.h"
+#include "system/services.h"
 #include "widgets/date_picker_wheel.h"
 
 #include <array>
@@ -100,7 +100,7 @@ private:
         addBackground();
 
         auto* intro = addText(root(), t.intro, kIntroSize, {kCentreX, kIntroTop});
-        intro->setAnchor(platform::Anchor::TopCentre);
+        intro->setAnchor(engine::Anchor::TopCentre);
         intro->setBoxWidth(kIntroWidth, Qt::AlignHCenter);
         intro->setName(QStringLiteral("intro"));
 
@@ -153,7 +153,7 @@ private:
         app.state.wynik = month;
         app.state.wynik1 = values[1]->value.toInt();
         app.state.wynik2 = values[2]->value.toInt();
-        goTo(step_.next, platform::Transition::SlideLeft);
+        goTo(step_.next, engine::Transition::SlideLeft);
     }
 
     const DateStep& step_;

@@ -1,11 +1,11 @@
 // The numerology result: the two life numbers side by side as pictures with their captions,
 // and below them, in a scrolling area, the justified description of the pair.
 #include "kit/screen.h"
-#include "platform/services.h"
 #include "rules/numerology.h"
 #include "scenes/numerology_layout.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"
+#include "system/services.h"
 #include "widgets/justify.h"
 
 #include <QJsonObject>
@@ -122,7 +122,7 @@ private:
                 app.services.console.line(QStringLiteral("Description missing: ") + key);
         }
         // The paragraph scrolls with the finger; the area moves with the screen.
-        auto* area = new platform::ScrollView(app.stage, app.clock, layout::kAreaSize, root());
+        auto* area = new controls::ScrollView(app.stage, app.clock, layout::kAreaSize, root());
         area->setPos(layout::kAreaTopLeft);
         area->setBottomPadding(layout::kAreaBottomPadding);
         area->setName(QStringLiteral("description-area"));
@@ -130,7 +130,7 @@ private:
         widgets::JustifyOptions options;
         options.text = text;
         options.maxWidth = layout::kDescriptionWidth;
-        options.font = platform::TextItem::systemFont(layout::kDescriptionSize);
+        options.font = engine::TextItem::systemFont(layout::kDescriptionSize);
         options.fontSize = layout::kDescriptionSize;
         options.fillColor = {1};
         options.polish = lang == Lang::Pl;

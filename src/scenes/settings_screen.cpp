@@ -1,7 +1,7 @@
 // The settings screen: the language, the maker's other apps and website.
+#include "engine/stage.h"
 #include "kit/language_choice.h"
 #include "kit/screen.h"
-#include "platform/stage.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -40,9 +40,8 @@ public:
 private:
     void build() override {
         app.state.clearNames();
-        scroll_ =
-            addOverlayScroll({0, 65}, {platform::Stage::kWidth, platform::Stage::kHeight * 0.85},
-                             65, QStringLiteral("settings-area"));
+        scroll_ = addOverlayScroll({0, 65}, {engine::Stage::kWidth, engine::Stage::kHeight * 0.85},
+                                   65, QStringLiteral("settings-area"));
         QGraphicsItem* area = scroll_->content();
 
         heading(texts_.languageHeading, 40, 70);
@@ -91,11 +90,11 @@ private:
 
     // Link buttons act on the raw touch: the click on touch-down, the address on release.
     // A touch handed to the scroll area has clicked but opens nothing.
-    void link(platform::ImageButton* button, const QUrl& address) {
+    void link(controls::ImageButton* button, const QUrl& address) {
         button->setHandOff(scroll_);
-        button->onTouch = [this, address](platform::TouchPhase phase, bool inside) {
-            if (phase == platform::TouchPhase::Began) playClick();
-            if (phase == platform::TouchPhase::Ended && inside && address.isValid() &&
+        button->onTouch = [this, address](engine::TouchPhase phase, bool inside) {
+            if (phase == engine::TouchPhase::Began) playClick();
+            if (phase == engine::TouchPhase::Ended && inside && address.isValid() &&
                 !app.services.browser.open(address))
                 app.services.alerts.show(texts_.noBrowserTitle,
                                          texts_.noBrowserMessage.arg(address.toString()),
@@ -104,7 +103,7 @@ private:
     }
 
     const SettingsTexts& texts_;
-    platform::ScrollView* scroll_ = nullptr;
+    controls::ScrollView* scroll_ = nullptr;
 };
 
 }  // namespace

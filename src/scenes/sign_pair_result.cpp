@@ -1,7 +1,7 @@
 // The result screen of both sign tests: the two signs' pictures and names, then, in a scroll
 // area, the pair's description, its match score as a sentence and the same score as a bar.
+#include "engine/stage.h"
 #include "kit/screen.h"
-#include "platform/stage.h"
 #include "scenes/registry.h"
 #include "scenes/sign_screen_title.h"
 #include "scenes/sign_tables.h"
@@ -80,7 +80,7 @@ constexpr QSizeF kPictureSize{200, 200};
 constexpr double kPictureOffset = 130;  // from the centre line to each picture's centre
 constexpr double kNameSize = 32;
 constexpr double kScrollLeft = 20;
-constexpr double kScrollWidth = platform::Stage::kWidth - 2 * kScrollLeft;
+constexpr double kScrollWidth = engine::Stage::kWidth - 2 * kScrollLeft;
 constexpr double kScrollPadding = 50;
 constexpr double kTextSize = 26;
 constexpr double kScoreGap = 20;
@@ -129,7 +129,7 @@ private:
             sign(signs, english, second, kCentreX + kPictureOffset, QStringLiteral("sign2"));
 
         auto* scroll = addOverlayScroll({kScrollLeft, at.scrollTop},
-                                        {kScrollWidth, platform::Stage::kHeight * at.scrollShare},
+                                        {kScrollWidth, engine::Stage::kHeight * at.scrollShare},
                                         kScrollPadding, QStringLiteral("result-area"));
         score_ = score;
         description_ = description.value_or(texts_.noDescription);

@@ -1,8 +1,8 @@
 // The first screen of both sign tests: an introduction, a two-column wheel of the signs, one
 // column per person, and the button that hands the chosen pair to the result screen.
+#include "controls/picker_wheel.h"
+#include "engine/clock.h"
 #include "kit/screen.h"
-#include "platform/clock.h"
-#include "platform/picker_wheel.h"
 #include "scenes/registry.h"
 #include "scenes/sign_screen_title.h"
 #include "scenes/sign_tables.h"
@@ -72,18 +72,18 @@ private:
         addBackground();
 
         auto* intro = addText(root(), texts_.intro, 28, {kCentreX, kIntroTop});
-        intro->setAnchor(platform::Anchor::TopCentre);
+        intro->setAnchor(engine::Anchor::TopCentre);
         intro->setBoxWidth(kIntroWidth, Qt::AlignHCenter);
         intro->setName(QStringLiteral("intro"));
 
         // Both columns list every sign in table order and start on the first one.
         const auto& labels = texts_.signs().labels(lang == Lang::En);
         const QStringList column(labels.begin(), labels.end());
-        platform::PickerWheel::Look look;
+        controls::PickerWheel::Look look;
         look.fontSize = 16;
         look.rowHeight = 36;
         look.height = 190;
-        wheel_ = new platform::PickerWheel(clock(),
+        wheel_ = new controls::PickerWheel(clock(),
                                            {{column, kColumnWidth, Qt::AlignHCenter, 0},
                                             {column, kColumnWidth, Qt::AlignHCenter, 0}},
                                            look, root());
@@ -117,11 +117,11 @@ private:
         app.state.wybraneznaki2 = second->label;
         app.state.wybraneznaki = SignTable::pairText(first->label, second->label);
         playClick();
-        goTo(texts_.result, platform::Transition::SlideLeft);
+        goTo(texts_.result, engine::Transition::SlideLeft);
     }
 
     const SelectionTexts& texts_;
-    platform::PickerWheel* wheel_ = nullptr;
+    controls::PickerWheel* wheel_ = nullptr;
     bool confirming_ = false;
 };
 

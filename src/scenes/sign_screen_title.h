@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items.h"
+#include "engine/items.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsItem>
@@ -9,11 +9,10 @@
 // line that runs off the header bar: such a title is set a little smaller, on one line.
 inline void fitTitleOnOneLine(QGraphicsItem* root, double size = 36, double maxWidth = 480) {
     for (QGraphicsItem* child : root->childItems()) {
-        auto* title = dynamic_cast<platform::TextItem*>(child);
+        auto* title = dynamic_cast<engine::TextItem*>(child);
         if (!title || title->data(0).toString() != QStringLiteral("title")) continue;
         const double width =
-            QFontMetricsF(platform::TextItem::systemFont(size)).horizontalAdvance(title->text());
-        if (width > maxWidth)
-            title->setFont(platform::TextItem::systemFont(size * maxWidth / width));
+            QFontMetricsF(engine::TextItem::systemFont(size)).horizontalAdvance(title->text());
+        if (width > maxWidth) title->setFont(engine::TextItem::systemFont(size * maxWidth / width));
     }
 }

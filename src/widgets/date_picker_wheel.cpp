@@ -1,8 +1,8 @@
 #include "widgets/date_picker_wheel.h"
 
-#include "platform/clock.h"
-#include "platform/services.h"
+#include "engine/clock.h"
 #include "rules/calendar.h"
+#include "system/services.h"
 
 #include <QGraphicsScene>
 
@@ -20,7 +20,7 @@ QStringList numbers(int from, int to) {
 
 }  // namespace
 
-DatePicker::DatePicker(platform::Clock& clock, QStringList monthNames, std::vector<int> years,
+DatePicker::DatePicker(engine::Clock& clock, QStringList monthNames, std::vector<int> years,
                        int year, int month, int day, QGraphicsItem* parent)
     : Node(parent), clock_(clock), monthNames_(std::move(monthNames)), years_(std::move(years)) {
     build(year, month, day);
@@ -55,17 +55,17 @@ void DatePicker::build(int year, int month, int day) {
 
     QStringList yearLabels;
     for (int y : years_) yearLabels << QString::number(y);
-    std::vector<platform::PickerWheel::Column> columns = {
+    std::vector<controls::PickerWheel::Column> columns = {
         {monthNames_, kMonthWidth, Qt::AlignRight, month - 1},
         {numbers(1, days), kDayWidth, Qt::AlignHCenter, day - 1},
         {yearLabels, kYearWidth, Qt::AlignHCenter, yearRow},
     };
-    platform::PickerWheel::Look look;
+    controls::PickerWheel::Look look;
     look.fontSize = 20;
     look.rowHeight = 38;
     look.height = 190;
     delete wheel_;
-    wheel_ = new platform::PickerWheel(clock_, std::move(columns), look, this);
+    wheel_ = new controls::PickerWheel(clock_, std::move(columns), look, this);
 }
 
 DateValues DatePicker::getValues() const {
@@ -97,7 +97,7 @@ void DatePicker::monitor() {
 }
 
 DatePickerWheel::DatePickerWheel(QStringList monthNames, std::vector<int> years,
-                                 platform::DeviceClock& deviceClock, platform::Clock& clock)
+                                 sys::DeviceClock& deviceClock, engine::Clock& clock)
     : monthNames_(std::move(monthNames)),
       years_(std::move(years)),
       deviceClock_(deviceClock),
@@ -125,7 +125,7 @@ QStringList DateWheels::englishMonths() {
             QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 }
 
-DateWheels::DateWheels(platform::DeviceClock& deviceClock, platform::Clock& clock)
+DateWheels::DateWheels(sys::DeviceClock& deviceClock, engine::Clock& clock)
     : datePickerWheel(polishMonths(), rules::birthYears(deviceClock.today().year()), deviceClock,
                       clock),
       datePickerWheela(englishMonths(), datePickerWheel.years(), deviceClock, clock) {}

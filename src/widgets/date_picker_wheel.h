@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/items.h"
-#include "platform/picker_wheel.h"
+#include "controls/picker_wheel.h"
+#include "engine/items.h"
 
 #include <QStringList>
 
@@ -10,10 +10,12 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace engine {
 class Clock;
+}  // namespace engine
+namespace sys {
 class DeviceClock;
-}  // namespace platform
+}  // namespace sys
 
 namespace widgets {
 
@@ -29,7 +31,7 @@ using DateValues = std::array<std::optional<DateEntry>, 3>;
 // A month, day and year wheel whose day column always has as many days as the chosen month
 // has in the chosen year. It checks the wheel every 33 ms and, when the day count changes,
 // puts a new wheel in place at the same selection with the day clamped.
-class DatePicker : public platform::Node {
+class DatePicker : public engine::Node {
     Q_OBJECT
 public:
     static constexpr double kMonitorMs = 33;
@@ -37,7 +39,7 @@ public:
     static constexpr double kDayWidth = 60;
     static constexpr double kYearWidth = 80;
 
-    DatePicker(platform::Clock& clock, QStringList monthNames, std::vector<int> years, int year,
+    DatePicker(engine::Clock& clock, QStringList monthNames, std::vector<int> years, int year,
                int month, int day, QGraphicsItem* parent = nullptr);
     ~DatePicker() override;
 
@@ -46,7 +48,7 @@ public:
     void monitor();
 
     // The current wheel; a rebuild replaces it, so read through getValues.
-    platform::PickerWheel* wheel() const { return wheel_; }
+    controls::PickerWheel* wheel() const { return wheel_; }
     std::optional<int> selectedMonth() const { return selectedMonth_; }
     std::optional<int> selectedYear() const { return selectedYear_; }
     bool monitoring() const { return timer_.has_value(); }
@@ -58,10 +60,10 @@ private:
     void build(int year, int month, int day);
     void stop();
 
-    platform::Clock& clock_;
+    engine::Clock& clock_;
     QStringList monthNames_;
     std::vector<int> years_;
-    platform::PickerWheel* wheel_ = nullptr;
+    controls::PickerWheel* wheel_ = nullptr;
     std::optional<std::uint64_t> timer_;
     std::optional<int> selectedMonth_;
     std::optional<int> selectedYear_;
@@ -71,8 +73,8 @@ private:
 // `datePickerWheela` (English). Made once per run; the year list is fixed then.
 class DatePickerWheel {
 public:
-    DatePickerWheel(QStringList monthNames, std::vector<int> years,
-                    platform::DeviceClock& deviceClock, platform::Clock& clock);
+    DatePickerWheel(QStringList monthNames, std::vector<int> years, sys::DeviceClock& deviceClock,
+                    engine::Clock& clock);
 
     // A picker at the given date; what is missing comes from today's date. A year outside the
     // list, a month outside 1..12 or a day beyond the month start at the nearest one there is.
@@ -85,14 +87,14 @@ public:
 private:
     QStringList monthNames_;
     std::vector<int> years_;
-    platform::DeviceClock& deviceClock_;
-    platform::Clock& clock_;
+    sys::DeviceClock& deviceClock_;
+    engine::Clock& clock_;
 };
 
 // Both language variants, sharing the hundred years worked out from the device clock once.
 class DateWheels {
 public:
-    DateWheels(platform::DeviceClock& deviceClock, platform::Clock& clock);
+    DateWheels(sys::DeviceClock& deviceClock, engine::Clock& clock);
     static QStringList polishMonths();
     static QStringList englishMonths();
 

@@ -62,7 +62,7 @@ std::vector<QString> splitWords(const QString& text) {
 
 Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     if (!options.text) throw JustifyError("No text specified.");
-    QFont font = options.font.value_or(platform::TextItem::systemFont(options.fontSize));
+    QFont font = options.font.value_or(engine::TextItem::systemFont(options.fontSize));
     font.setPixelSize(std::max(1, int(std::lround(options.fontSize))));
     // Any width gives a paragraph: no number counts as 0 (a word a line), and no line is set
     // wider than any screen could show, so every position stays a number.
@@ -75,7 +75,7 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     auto& lines = paragraph->lines_;
     {
         // A scratch object measures the blank in the paragraph's font.
-        auto scratch = std::make_unique<platform::TextItem>(QStringLiteral(" "), options.fontSize);
+        auto scratch = std::make_unique<engine::TextItem>(QStringLiteral(" "), options.fontSize);
         scratch->setFont(font);
         const double blank = scratch->width();
 
@@ -83,13 +83,13 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
         // a string another width the second time it measures it (it settles on a fallback for
         // control characters), so a width taken apart from the word could miss the line end.
         const std::vector<QString> words = splitWords(*options.text);
-        std::vector<platform::TextItem*> items;
+        std::vector<engine::TextItem*> items;
         std::vector<double> widths;
         for (const QString& word : words) {
-            auto* item = new platform::TextItem(word, options.fontSize, paragraph);
+            auto* item = new engine::TextItem(word, options.fontSize, paragraph);
             item->setFont(font);
             item->setColor(color);
-            item->setAnchor(rtl ? platform::Anchor::Right : platform::Anchor::Left);
+            item->setAnchor(rtl ? engine::Anchor::Right : engine::Anchor::Left);
             items.push_back(item);
             widths.push_back(item->width());
         }
@@ -128,7 +128,7 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
             const auto n = double(line.words.size());
             if (line.full && line.words.size() >= 2) gap = (maxWidth - line.length) / (n - 1);
             double x = rtl ? maxWidth : 0;
-            for (platform::TextItem* word : line.words) {
+            for (engine::TextItem* word : line.words) {
                 word->setPos(x, y);
                 const double step = word->width() + gap;
                 x += rtl ? -step : step;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items.h"
+#include "engine/items.h"
 
 #include <QFont>
 #include <QString>
@@ -33,12 +33,12 @@ public:
 
 // A justified paragraph: one text object per word, the box maxWidth wide with its top-left
 // corner at the group's origin.
-class Paragraph : public platform::Node {
+class Paragraph : public engine::Node {
     Q_OBJECT
 public:
     explicit Paragraph(QGraphicsItem* parent = nullptr) : Node(parent) {}
     struct Line {
-        std::vector<platform::TextItem*> words;
+        std::vector<engine::TextItem*> words;
         double length = 0;  // measured widths of the words, blanks not counted
         bool full = false;  // ended because the next word did not fit
     };

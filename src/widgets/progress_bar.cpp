@@ -1,6 +1,6 @@
 #include "widgets/progress_bar.h"
 
-#include "platform/images.h"
+#include "engine/images.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,17 +40,17 @@ QPixmap frame(const QPixmap& sheet, int index) {
 
 ProgressBar::ProgressBar(const QPixmap& sheet, const QPixmap& mask, QGraphicsItem* parent)
     : Node(parent) {
-    tray_ = new platform::ImageItem(bars::frame(sheet, 1), {132, 36}, this);
+    tray_ = new engine::ImageItem(bars::frame(sheet, 1), {132, 36}, this);
     tray_->setPos(0, 5);
 
-    barGroup_ = new platform::Node(this);
+    barGroup_ = new engine::Node(this);
     // The mask image is three times its design size, like all the art.
     maskSize_ = QSizeF(mask.width() / 3.0 * kMaskScaleX, mask.height() / 3.0 * kMaskScaleY);
 
-    bar_ = new platform::ImageItem(bars::frame(sheet, 2), {kFillWidth, kFillHeight}, barGroup_);
+    bar_ = new engine::ImageItem(bars::frame(sheet, 2), {kFillWidth, kFillHeight}, barGroup_);
     bar_->setPos(0.5, -0.5);
     // Anchor at the left edge, then 62 left: the full fill spans -61.5 .. 62.5.
-    bar_->setAnchor(platform::Anchor::Left);
+    bar_->setAnchor(engine::Anchor::Left);
     x0_ = bar_->x() - kFillWidth / 2;
     if (!mask.isNull()) bar_->setMask(mask, maskSize_);
     placeFill(x0_);
@@ -74,7 +74,7 @@ namespace progressBar3 {
 
 ProgressBar* create(QGraphicsItem* parent, double x, double y, Options options) {
     // Decoded once for every bar.
-    auto& images = platform::ImageStore::instance();
+    auto& images = engine::ImageStore::instance();
     auto file = [&images](const QString& path) {
         return images.pixmap(path, images.sourceSize(path));
     };

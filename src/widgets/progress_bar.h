@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items.h"
+#include "engine/items.h"
 
 #include <QPixmap>
 #include <QRectF>
@@ -38,7 +38,7 @@ QPixmap frame(const QPixmap& sheet, int index);
 // A horizontal gauge: a tray and a fill that slides behind a window, so that the share of the
 // fill that shows grows from the left with the value. In its own units the bar is 132 x 36
 // around its origin; the group is scaled to the size asked for.
-class ProgressBar : public platform::Node {
+class ProgressBar : public engine::Node {
     Q_OBJECT
 public:
     static constexpr double kFillWidth = 124;
@@ -53,9 +53,9 @@ public:
     // The value last set; nothing before the first set.
     std::optional<double> get() const { return percent_; }
 
-    platform::ImageItem* tray() const { return tray_; }
-    platform::Node* barGroup() const { return barGroup_; }
-    platform::ImageItem* bar() const { return bar_; }
+    engine::ImageItem* tray() const { return tray_; }
+    engine::Node* barGroup() const { return barGroup_; }
+    engine::ImageItem* bar() const { return bar_; }
     // The fill's left edge at value 1, in the bar group.
     double x0() const { return x0_; }
     // The window's size in the bar group (the mask image's design size, scaled).
@@ -63,9 +63,9 @@ public:
 
 private:
     void placeFill(double left);
-    platform::ImageItem* tray_;
-    platform::Node* barGroup_;
-    platform::ImageItem* bar_;
+    engine::ImageItem* tray_;
+    engine::Node* barGroup_;
+    engine::ImageItem* bar_;
     double x0_ = 0;
     QSizeF maskSize_;
     std::optional<double> percent_;

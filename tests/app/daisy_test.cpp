@@ -1,7 +1,7 @@
-#include "platform/items.h"
-#include "platform/scene.h"
-#include "platform/stage.h"
-#include "platform/touch.h"
+#include "engine/items.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
+#include "engine/touch.h"
 #include "support/app_driver.h"
 
 #include <QGraphicsScene>
@@ -117,14 +117,14 @@ void pluck(AppDriver& d, int i) {
 }
 
 QString text(const AppDriver& d, const char* name) {
-    auto* t = dynamic_cast<platform::TextItem*>(d.find(name));
+    auto* t = dynamic_cast<engine::TextItem*>(d.find(name));
     return t ? t->text() : QStringLiteral("<none>");
 }
 
 // Whether any text anywhere on the stage, on any screen, reads so.
 bool anywhere(AppDriver& d, const QString& s) {
     for (QGraphicsItem* item : d.app().stage().scene().items()) {
-        auto* t = dynamic_cast<platform::TextItem*>(item);
+        auto* t = dynamic_cast<engine::TextItem*>(item);
         if (t && t->text() == s && t->isVisible()) return true;
     }
     return false;
@@ -227,14 +227,14 @@ TEST(DaisyGame, PlaysToTheVerdictThatThePetalCountSettles) {
         EXPECT_TRUE(d.find("srodek.png"));
         EXPECT_EQ(petalsShown(d), c.count);
         EXPECT_EQ(text(d, "word"), "");
-        auto* verdict = dynamic_cast<platform::TextItem*>(d.find("verdict"));
+        auto* verdict = dynamic_cast<engine::TextItem*>(d.find("verdict"));
         ASSERT_TRUE(verdict);
         EXPECT_EQ(verdict->text(), "");
         EXPECT_EQ(verdict->opacity(), 0);
         EXPECT_EQ(verdict->color(), QColor::fromRgbF(1, 0.2f, 0.5f));
         EXPECT_EQ(verdict->pos(), kCentre + QPointF(0, 180));
         EXPECT_EQ(d.find("word")->pos(), kCentre + QPointF(0, 260));
-        EXPECT_EQ(dynamic_cast<platform::TextItem*>(d.find("word"))->color(), QColor(Qt::white));
+        EXPECT_EQ(dynamic_cast<engine::TextItem*>(d.find("word"))->color(), QColor(Qt::white));
 
         // Topmost first, so that each tap takes the petal it aims at; the words alternate and
         // every pluck clicks at once.
@@ -443,9 +443,9 @@ TEST(DaisyGame, APetalAlreadyFlyingDoesNotCountAgain) {
     EXPECT_EQ(text(d, "word"), "Kocha");
     // Even a touch that reaches the flying petal itself changes nothing.
     d.advance(100);
-    auto* touchable = dynamic_cast<platform::Touchable*>(p);
+    auto* touchable = dynamic_cast<engine::Touchable*>(p);
     ASSERT_TRUE(touchable);
-    touchable->touch({platform::TouchPhase::Began, p->pos(), p->pos()});
+    touchable->touch({engine::TouchPhase::Began, p->pos(), p->pos()});
     EXPECT_EQ(d.clicks(), clicks + 1);
     EXPECT_EQ(text(d, "word"), "Kocha");
     d.settle();

@@ -1,7 +1,8 @@
 // The app on a desktop keyboard: fields and buttons by Tab, Escape as Back or home, Return for
 // a screen's one main button, never inside a name field.
-#include "platform/text_field.h"
-#include "platform/widgets.h"
+#include "controls/image_button.h"
+#include "controls/scroll_view.h"
+#include "controls/text_field.h"
 #include "support/app_driver.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ TEST(Keyboard, TabAndShiftTabMoveBetweenTheNameFieldsAndTypingGoesToTheFocusedOn
     EXPECT_EQ(d.keyFocus(), first);
 
     // Keys the app leaves reach the field that has the focus.
-    auto* edit = static_cast<platform::TextField*>(first)->lineEdit();
+    auto* edit = static_cast<controls::TextField*>(first)->lineEdit();
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
     QCoreApplication::sendEvent(&d.app().stage().scene(), &letter);
     EXPECT_EQ(edit->text(), QStringLiteral("A"));

@@ -1,6 +1,6 @@
-#include "platform/items.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "controls/text_field.h"
+#include "engine/items.h"
+#include "engine/stage.h"
 #include "support/app_driver.h"
 
 #include <QFile>
@@ -72,7 +72,7 @@ void openResult(AppDriver& d, Lang lang, const QString& first, const QString& se
 }
 
 QString textOf(AppDriver& d, const QString& name) {
-    auto* text = dynamic_cast<platform::TextItem*>(d.find(name));
+    auto* text = dynamic_cast<engine::TextItem*>(d.find(name));
     return text ? text->text() : QStringLiteral("<none>");
 }
 
@@ -89,8 +89,8 @@ int bandShown(AppDriver& d) {
     return 0;
 }
 
-platform::TextField* field(AppDriver& d, const QString& name) {
-    return dynamic_cast<platform::TextField*>(d.find(name));
+controls::TextField* field(AppDriver& d, const QString& name) {
+    return dynamic_cast<controls::TextField*>(d.find(name));
 }
 
 // Names that score exactly `total`: weighted letters in the first name (c 4, a 3, k 1), plain
@@ -296,8 +296,8 @@ TEST(NamesEntry, CalculateSlidesLeftAndTakesTheFieldsDown) {
     openEntry(d, Lang::Pl);
     d.type("name1", "Ania");
     d.type("name2", "Marek");
-    platform::TextField* first = field(d, "name1");
-    platform::TextField* second = field(d, "name2");
+    controls::TextField* first = field(d, "name1");
+    controls::TextField* second = field(d, "name2");
     const double y1 = first->y(), y2 = second->y();
     d.tap("Oblicz");
     d.advance(150);
@@ -447,8 +447,8 @@ TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {
     for (const auto& [first, second, offset] : cases) {
         AppDriver d;
         openResult(d, Lang::Pl, first, second);
-        auto* filled = dynamic_cast<platform::ImageItem*>(d.find("filled.png"));
-        auto* outline = dynamic_cast<platform::ImageItem*>(d.find("outline.png"));
+        auto* filled = dynamic_cast<engine::ImageItem*>(d.find("filled.png"));
+        auto* outline = dynamic_cast<engine::ImageItem*>(d.find("outline.png"));
         ASSERT_TRUE(filled && outline);
         EXPECT_TRUE(filled->hasMask());
         EXPECT_NEAR(filled->maskOffset().x(), 0, 1e-9);

@@ -1,6 +1,7 @@
-#include "platform/scene.h"
-#include "platform/stage.h"
-#include "platform/widgets.h"
+#include "controls/image_button.h"
+#include "controls/scroll_view.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
 #include "support/app_driver.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "rules/numerology.h"
-#include "platform/picker_wheel.h"
-#include "platform/scene.h"
-#include "platform/widgets.h"
+#include "controls/image_button.h"
+#include "controls/picker_wheel.h"
+#include "controls/scroll_view.h"
+#include "engine/scene.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
 #include "widgets/date_picker_wheel.h"
@@ -150,7 +151,7 @@ QString shownDescription(AppDriver& d) {
     if (!paragraph) return QStringLiteral("<no paragraph>");
     QStringList words;
     for (const auto& line : paragraph->lines())
-        for (platform::TextItem* word : line.words) words << word->text();
+        for (engine::TextItem* word : line.words) words << word->text();
     return words.join(QLatin1Char(' '));
 }
 
@@ -238,7 +239,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
             const QPointF picture = d.centreOf(which);
             for (int line = 0; line < 2; ++line) {
                 const QString name = QString(which) + QStringLiteral("Caption%1").arg(line + 1);
-                auto* text = qobject_cast<platform::TextItem*>(d.find(name));
+                auto* text = qobject_cast<engine::TextItem*>(d.find(name));
                 ASSERT_TRUE(text) << name.toStdString();
                 EXPECT_EQ(text->text(), caption[line]);
                 EXPECT_NEAR(d.centreOf(name).x(), picture.x(), 0.5);
@@ -249,7 +250,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         for (const char* text : {l.title, l.back}) EXPECT_TRUE(d.shows(text)) << text;
 
         // The description is justified to the area less 20, and scrolls vertically only.
-        auto* area = qobject_cast<platform::ScrollView*>(d.find("description-area"));
+        auto* area = qobject_cast<controls::ScrollView*>(d.find("description-area"));
         auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
         ASSERT_TRUE(area && paragraph);
         EXPECT_DOUBLE_EQ(area->scenePos().x(), 10);
@@ -488,7 +489,7 @@ TEST(Numerology, TheResultWithoutTheUsersNumberShowsNoDescriptionAndStillWorks) 
     d.state().wynik = 9;
     d.state().wynik1 = 29;
     d.state().wynik2 = 1999;
-    d.app().scenes().go(kEn.result, platform::Transition::SlideLeft, 600);
+    d.app().scenes().go(kEn.result, engine::Transition::SlideLeft, 600);
     d.settle();
     ASSERT_EQ(d.screen(), kEn.result);
     EXPECT_FALSE(d.find("userNumber"));

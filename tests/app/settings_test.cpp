@@ -1,4 +1,5 @@
-#include "platform/widgets.h"
+#include "controls/image_button.h"
+#include "controls/scroll_view.h"
 #include "support/app_driver.h"
 
 #include <QDir>
@@ -103,7 +104,7 @@ TEST(Settings, TheWebsiteButtonShowsItsHostAndItsPressedFace) {
     AppDriver d;
     openSettings(d, "pl");
     EXPECT_TRUE(d.shows("horoskop.example.org"));
-    auto* web = dynamic_cast<platform::ImageButton*>(d.find("website"));
+    auto* web = dynamic_cast<controls::ImageButton*>(d.find("website"));
     ASSERT_TRUE(web);
     const QImage normal = web->image()->pixmap().toImage();
     d.press(d.centreOf("website"));

@@ -1,8 +1,8 @@
 // The result pictures: a card of every result in its screen's language, the menu that a
 // right-click or a long press opens, saving (atomically, failures in an alert) and copying.
+#include "engine/items.h"
+#include "input/context_gestures.h"
 #include "kit/screen.h"
-#include "platform/context_gestures.h"
-#include "platform/items.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
 #include "support/permissions.h"
@@ -25,7 +25,7 @@ const Screen* screenOf(AppDriver& d) {
 }
 
 QString textOf(AppDriver& d, const char* name) {
-    auto* item = dynamic_cast<platform::TextItem*>(d.find(QString::fromLatin1(name)));
+    auto* item = dynamic_cast<engine::TextItem*>(d.find(QString::fromLatin1(name)));
     return item ? item->text() : QString();
 }
 
@@ -75,7 +75,7 @@ void numerologyResult(AppDriver& d, Lang lang, int userNumber = 7) {
     d.app().scenes().go(lang == Lang::En
                             ? QStringLiteral("numerologiczny_partnerski_wyniki_angielski")
                             : QStringLiteral("numerologiczny_partnerski_wyniki"),
-                        platform::Transition::None, 0);
+                        engine::Transition::None, 0);
     d.settle();
 }
 
@@ -90,7 +90,7 @@ void signResult(AppDriver& d, Lang lang, bool chinese, int first, int second) {
     const QString base =
         chinese ? QStringLiteral("partnerski_chinski_wynik") : QStringLiteral("partnerskiwynik");
     d.app().scenes().go(base + (lang == Lang::En ? QStringLiteral("_angielski") : QString()),
-                        platform::Transition::None, 0);
+                        engine::Transition::None, 0);
     d.settle();
 }
 
@@ -247,13 +247,13 @@ TEST(ShareCard, AResultWithoutItsValuesHasNoPicture) {
             numerologyResult(d, Lang::Pl);
             d.state().pierwsza_liczba.reset();
             d.app().scenes().go(QStringLiteral("numerologiczny_partnerski_wyniki_angielski"),
-                                platform::Transition::None, 0);
+                                engine::Transition::None, 0);
             d.settle();
         },
         [](AppDriver& d) {
             signResult(d, Lang::En, false, 0, 1);
             d.state().wybraneznaki = QStringLiteral("Aries Nobody");
-            d.app().scenes().go(QStringLiteral("partnerskiwynik"), platform::Transition::None, 0);
+            d.app().scenes().go(QStringLiteral("partnerskiwynik"), engine::Transition::None, 0);
             d.settle();
         },
     };
@@ -306,7 +306,7 @@ TEST(ShareCard, ARightClickOpensTheMenuAndCopyPutsThePictureOnTheClipboard) {
 TEST(ShareCard, ALongPressHeldStillOpensTheMenuAndTapsNothingBeneath) {
     AppDriver d;
     namesResult(d, Lang::En);
-    const double hold = platform::ContextGestures::kLongPressMs;
+    const double hold = input::ContextGestures::kLongPressMs;
     d.longPress({272, 600}, hold - 1);
     EXPECT_TRUE(d.menu().shown.empty());
     // Moved more than a little: no long press.

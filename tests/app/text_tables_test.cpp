@@ -1,9 +1,9 @@
 // Every key a result screen can look up has its text, in both languages.
+#include "engine/clock.h"
 #include "kit/utils.h"
-#include "platform/clock.h"
-#include "platform/qt_services.h"
 #include "scenes/sign_tables.h"
 #include "support/printers.h"
+#include "system/qt_services.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -14,8 +14,8 @@ namespace {
 
 struct Tables : ::testing::Test {
     QTemporaryDir temp;
-    platform::FolderStorage storage{temp.path()};
-    platform::Clock clock;
+    sys::FolderStorage storage{temp.path()};
+    engine::Clock clock;
     Utils utils{clock, storage};
 
     // Keys the selection screen of one language can write, checked against its table.

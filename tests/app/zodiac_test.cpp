@@ -1,8 +1,9 @@
 // The two sign tests, Western and Chinese, from the menu to the result in both languages.
-#include "platform/items.h"
-#include "platform/picker_wheel.h"
-#include "platform/stage.h"
-#include "platform/widgets.h"
+#include "controls/image_button.h"
+#include "controls/picker_wheel.h"
+#include "controls/scroll_view.h"
+#include "engine/items.h"
+#include "engine/stage.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
 #include "widgets/justify.h"
@@ -65,12 +66,12 @@ QJsonObject descriptions(const SignTest& t) {
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-platform::PickerWheel* wheel(AppDriver& d) {
-    return dynamic_cast<platform::PickerWheel*>(d.find("wheel"));
+controls::PickerWheel* wheel(AppDriver& d) {
+    return dynamic_cast<controls::PickerWheel*>(d.find("wheel"));
 }
 
 QString textOf(AppDriver& d, const QString& name) {
-    auto* text = dynamic_cast<platform::TextItem*>(d.find(name));
+    auto* text = dynamic_cast<engine::TextItem*>(d.find(name));
     return text ? text->text() : QStringLiteral("<none>");
 }
 
@@ -85,7 +86,7 @@ void openSelection(AppDriver& d, const SignTest& t) {
 // A slow drag of a column by a number of rows (upwards: later signs), held still before it is
 // let go, so that it comes to rest on the row it was dragged to.
 void turn(AppDriver& d, int column, int rows) {
-    platform::PickerWheel* w = wheel(d);
+    controls::PickerWheel* w = wheel(d);
     ASSERT_TRUE(w);
     const QPointF from = w->bandCentre(column);
     const QPointF to = from - QPointF(0, rows * w->look().rowHeight);
@@ -146,14 +147,14 @@ TEST(SignPairSelection, ConfirmingTheUntouchedWheelGivesTheFirstSignTwice) {
         openSelection(d, t);
         EXPECT_EQ(textOf(d, "title"), u(t.title));
         EXPECT_FALSE(textOf(d, "intro").isEmpty());
-        platform::PickerWheel* w = wheel(d);
+        controls::PickerWheel* w = wheel(d);
         ASSERT_TRUE(w);
         ASSERT_EQ(w->columnCount(), 2);
         const auto& labels = labelsOf(t);
         const QStringList all(labels.begin(), labels.end());
         for (int column = 0; column < 2; ++column) {
             EXPECT_EQ(w->labels(column), all);
-            EXPECT_EQ(w->selection(column), (platform::PickerWheel::Selection{0, labels[0]}));
+            EXPECT_EQ(w->selection(column), (controls::PickerWheel::Selection{0, labels[0]}));
         }
         EXPECT_LT(w->bandCentre(0).x(), w->bandCentre(1).x());
 
@@ -204,7 +205,7 @@ TEST(SignPairSelection, ADragOnEitherColumnShowsThatPairItsTextAndItsScore) {
             const auto& labels = labelsOf(t);
             for (int column = 0; column < 2; ++column)
                 EXPECT_EQ(wheel(d)->selection(column),
-                          (platform::PickerWheel::Selection{0, labels[0]}));
+                          (controls::PickerWheel::Selection{0, labels[0]}));
             EXPECT_EQ(d.state().wybraneznaki, labels[turns.left] + ' ' + labels[turns.right]);
             EXPECT_EQ(d.liveScenes(), 1u);
         }
@@ -216,7 +217,7 @@ TEST(SignPairSelection, AConfirmationWhileAColumnTurnsTakesTheSignItStopsOn) {
         SCOPED_TRACE(t.why);
         AppDriver d;
         openSelection(d, t);
-        platform::PickerWheel* w = wheel(d);
+        controls::PickerWheel* w = wheel(d);
         ASSERT_TRUE(w);
         // A quick flick: the column coasts on after the finger has left.
         d.drag(w->bandCentre(1), w->bandCentre(1) - QPointF(0, 100), 5, 16);
@@ -243,7 +244,7 @@ TEST(SignPairSelection, LeavingWhileAConfirmationWaitsWritesNothing) {
     const SignTest& t = kTests[0];
     AppDriver d;
     openSelection(d, t);
-    platform::PickerWheel* w = wheel(d);
+    controls::PickerWheel* w = wheel(d);
     d.drag(w->bandCentre(0), w->bandCentre(0) - QPointF(0, 100), 5, 16);
     ASSERT_TRUE(d.tap(u(t.confirm)));
     d.advance(160);
@@ -282,7 +283,7 @@ TEST(SignPairResult, TheScrollAreaHoldsTextThenScoreThenBar) {
         openSelection(d, t);
         ASSERT_TRUE(d.tap(u(t.confirm)));
         d.settle();
-        auto* area = dynamic_cast<platform::ScrollView*>(d.find("result-area"));
+        auto* area = dynamic_cast<controls::ScrollView*>(d.find("result-area"));
         ASSERT_TRUE(area);
         EXPECT_DOUBLE_EQ(area->scenePos().y(), t.scrollTop);
         EXPECT_DOUBLE_EQ(area->boundingRect().height(), 816 * t.scrollShare);
@@ -331,7 +332,7 @@ TEST(SignPairResult, APairTheTablesDoNotHoldShowsNoDescriptionAndAnEmptyBar) {
         d.state().wybraneznaki1 = c.first;
         d.state().wybraneznaki2 = c.second;
         d.state().wybraneznaki = c.pair;
-        d.app().scenes().go(t.result, platform::Transition::SlideLeft, 600);
+        d.app().scenes().go(t.result, engine::Transition::SlideLeft, 600);
         d.settle();
         ASSERT_EQ(d.screen(), t.result);
         EXPECT_EQ(paragraphText(d, "description"), u(t.noDescription));
@@ -370,7 +371,7 @@ TEST(SignPairResult, EveryPairTheWheelCanGiveShowsItsOwnTextAndScore) {
                 d.state().wybraneznaki1 = labels[i];
                 d.state().wybraneznaki2 = labels[j];
                 d.state().wybraneznaki = key;
-                d.app().scenes().go(t.result, platform::Transition::Fade, 10);
+                d.app().scenes().go(t.result, engine::Transition::Fade, 10);
                 d.advance(20);
                 ASSERT_EQ(d.screen(), t.result);
                 EXPECT_EQ(paragraphText(d, "description"), flatText(texts.value(key).toString()))

@@ -3,8 +3,8 @@
 // with the white text inside the description area of the picture.
 //   description_match WINDOW.png pl|en
 // prints the best key, its score and the runner-up's (1 is a perfect match).
-#include "platform/items.h"
-#include "platform/stage.h"
+#include "engine/items.h"
+#include "engine/stage.h"
 #include "scenes/numerology_layout.h"
 #include "widgets/justify.h"
 
@@ -27,11 +27,11 @@ namespace layout = numerology_layout;
 // The area in window pixels: the view shows the content area with a bleed above and below,
 // letterboxed and centred.
 QRect areaInWindow(QSize window, double& scale, QPointF& origin) {
-    const double w = platform::Stage::kWidth;
-    const double h = platform::Stage::kHeight + 2 * platform::Stage::kBleed;
+    const double w = engine::Stage::kWidth;
+    const double h = engine::Stage::kHeight + 2 * engine::Stage::kBleed;
     scale = std::min(window.width() / w, window.height() / h);
     origin = {(window.width() - w * scale) / 2,
-              (window.height() - h * scale) / 2 + platform::Stage::kBleed * scale};
+              (window.height() - h * scale) / 2 + engine::Stage::kBleed * scale};
     const QRectF area(origin + layout::kAreaTopLeft * scale, layout::kAreaSize * scale);
     return area.toAlignedRect().intersected(QRect(QPoint(), window));
 }

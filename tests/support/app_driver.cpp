@@ -1,6 +1,6 @@
 #include "support/app_driver.h"
 
-#include "platform/text_field.h"
+#include "controls/text_field.h"
 #include "widgets/justify.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ AppDriver::AppDriver(Options options) {
     services.clipboard = std::move(clipboard);
     // Files are written for real (QSaveFile), wherever the test's dialog answer points.
     app_ = std::make_unique<App>(std::move(services));
-    stage_ = std::make_unique<platform::StageDriver>(app_->stage(), app_->scenes());
+    stage_ = std::make_unique<support::StageDriver>(app_->stage(), app_->scenes());
     // As in a window that has the focus: text fields can take the keyboard.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&app_->stage().scene(), &activate);
@@ -136,7 +136,7 @@ void AppDriver::longPress(QPointF point, double ms) {
 }
 
 bool AppDriver::clickInto(const QString& field) {
-    auto* f = dynamic_cast<platform::TextField*>(find(field));
+    auto* f = dynamic_cast<controls::TextField*>(find(field));
     if (!f || alerts_->isOpen()) return false;
     f->lineEdit()->graphicsProxyWidget()->setFocus(Qt::MouseFocusReason);
     return true;
@@ -166,7 +166,7 @@ QString paragraphText(AppDriver& d, const QString& name) {
     if (!paragraph) return QStringLiteral("<none>");
     QStringList words;
     for (const auto& line : paragraph->lines())
-        for (const platform::TextItem* word : line.words) words << word->text();
+        for (const engine::TextItem* word : line.words) words << word->text();
     return words.join(' ');
 }
 

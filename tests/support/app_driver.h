@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/stage_driver.h"
 #include "support/fakes.h"
 #include "support/printers.h"
+#include "support/stage_driver.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -117,7 +117,7 @@ private:
     fakes::SaveDialog* saveDialog_ = nullptr;
     fakes::Clipboard* clipboard_ = nullptr;
     std::unique_ptr<App> app_;
-    std::unique_ptr<platform::StageDriver> stage_;
+    std::unique_ptr<support::StageDriver> stage_;
 };
 
 // The words of a justified paragraph on the current screen, joined by single blanks;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/qt_services.h"
-#include "platform/services.h"
-#include "platform/share_services.h"
+#include "system/qt_services.h"
+#include "system/services.h"
+#include "system/share_services.h"
 
 #include <QImage>
 #include <QPointF>
@@ -15,14 +15,14 @@
 namespace fakes {
 
 // Records every play with the virtual time it happened at.
-class Sound final : public platform::Sound {
+class Sound final : public sys::Sound {
 public:
     struct Play {
         QString resource;
         double at;
     };
     explicit Sound(std::function<double()> now) : now_(std::move(now)) {}
-    std::unique_ptr<platform::SoundEffect> load(const QString& resource) override {
+    std::unique_ptr<sys::SoundEffect> load(const QString& resource) override {
         ++loads;
         return std::make_unique<Effect>(*this, resource);
     }
@@ -30,7 +30,7 @@ public:
     int loads = 0;
 
 private:
-    class Effect final : public platform::SoundEffect {
+    class Effect final : public sys::SoundEffect {
     public:
         Effect(Sound& owner, QString resource) : owner_(owner), resource_(std::move(resource)) {}
         void play() override { owner_.plays.push_back({resource_, owner_.now_()}); }
@@ -43,7 +43,7 @@ private:
 };
 
 // The real folder storage, with every write recorded in order.
-class RecordingStorage final : public platform::Storage {
+class RecordingStorage final : public sys::Storage {
 public:
     explicit RecordingStorage(QString folder) : real_(std::move(folder)) {}
     Read readDocument(const QString& name, qint64 maxBytes) override {
@@ -65,11 +65,11 @@ public:
     std::vector<Write> writes;
 
 private:
-    platform::FolderStorage real_;
+    sys::FolderStorage real_;
 };
 
 // Records every address; with works false no browser takes it (as on a machine without one).
-class Browser final : public platform::Browser {
+class Browser final : public sys::Browser {
 public:
     bool open(const QUrl& url) override {
         opened.push_back(url);
@@ -79,7 +79,7 @@ public:
     bool works = true;
 };
 
-class DeviceClock final : public platform::DeviceClock {
+class DeviceClock final : public sys::DeviceClock {
 public:
     explicit DeviceClock(QDate date) : date(date) {}
     QDate today() override { return date; }
@@ -87,7 +87,7 @@ public:
 };
 
 // Seeded random numbers; values queued with push() come out first.
-class Random final : public platform::Random {
+class Random final : public sys::Random {
 public:
     explicit Random(quint32 seed) : seeded_(seed) {}
     int between(int lo, int hi) override {
@@ -101,11 +101,11 @@ public:
     void push(int value) { queued_.push_back(value); }
 
 private:
-    platform::QtRandom seeded_;
+    sys::QtRandom seeded_;
     std::deque<int> queued_;
 };
 
-class Console final : public platform::Console {
+class Console final : public sys::Console {
 public:
     void line(const QString& text) override { lines.push_back(text); }
     bool has(const QString& text) const { return lines.contains(text); }
@@ -113,7 +113,7 @@ public:
 };
 
 // Records every alert; the open one is modal until its button is pressed.
-class Alerts final : public platform::Alerts {
+class Alerts final : public sys::Alerts {
 public:
     struct Alert {
         QString title;
@@ -141,7 +141,7 @@ private:
 };
 
 // The picture menu: records what was shown; a test picks a choice or closes it.
-class ContextMenu final : public platform::ContextMenu {
+class ContextMenu final : public sys::ContextMenu {
 public:
     struct Menu {
         QPointF at;
@@ -168,7 +168,7 @@ private:
 };
 
 // The save dialog: records each question; a test answers with a path or cancels.
-class SaveDialog final : public platform::SaveDialog {
+class SaveDialog final : public sys::SaveDialog {
 public:
     struct Ask {
         QString title;
@@ -195,7 +195,7 @@ private:
     std::function<void(const QString&)> chosen_;
 };
 
-class Clipboard final : public platform::Clipboard {
+class Clipboard final : public sys::Clipboard {
 public:
     void setImage(const QImage& image) override { images.push_back(image); }
     std::vector<QImage> images;

@@ -1,5 +1,5 @@
-#include "platform/clock.h"
-#include "platform/items.h"
+#include "engine/clock.h"
+#include "engine/items.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include <utility>
 #include <vector>
 
-using platform::Action;
-using platform::call;
-using platform::Clock;
-using platform::delay;
-using platform::Easing;
-using platform::Prop;
-using platform::repeat;
-using platform::repeatForever;
-using platform::sequence;
-using platform::tweenTo;
+using engine::Action;
+using engine::call;
+using engine::Clock;
+using engine::delay;
+using engine::Easing;
+using engine::Prop;
+using engine::repeat;
+using engine::repeatForever;
+using engine::sequence;
+using engine::tweenTo;
 
 namespace {
 
@@ -57,7 +57,7 @@ Action sway() {
 TEST(Actions, ASequenceRunsItsStepsInOrderAtTheirTimes) {
     Clock clock;
     Marks mark{clock};
-    platform::Node node;
+    engine::Node node;
     node.setX(20);
     clock.after(&owner2, 200, mark("timer before"));
     const auto id =
@@ -133,7 +133,7 @@ TEST(Actions, StepsTakeTheirTimeAndRepeatsTheirCycles) {
 TEST(Actions, ZeroLengthStepsAllEndAtTheNextAdvance) {
     Clock clock;
     Marks mark{clock};
-    platform::Node node;
+    engine::Node node;
     clock.advance(70);
     const auto id = clock.run(&owner1, &node,
                               sequence(tweenTo(Prop::X, 10, 0), call(mark("a")), delay(0),
@@ -160,7 +160,7 @@ TEST(Actions, ARepeatForeverRunsUntilItsIdOrItsOwnerIsCancelled) {
     };
     for (const Case& c : cases) {
         Clock clock;
-        platform::Node petal, other;
+        engine::Node petal, other;
         const auto id = clock.run(&owner1, &petal, sway());
         const auto kept = clock.run(&owner2, &other, sway());
         for (int cycle = 0; cycle < 10; ++cycle) {
@@ -204,7 +204,7 @@ TEST(Actions, AnEndedRepeatFinishesTheCycleUnderWayThenWhatFollowsRuns) {
     for (const Case& c : cases) {
         Clock clock;
         Marks mark{clock};
-        platform::Node petal;
+        engine::Node petal;
         const auto id = clock.run(&owner1, &petal, sequence(sway(), call(mark("after"))));
         clock.advance(2000);
         EXPECT_DOUBLE_EQ(petal.rotation(), 0);
@@ -225,7 +225,7 @@ TEST(Actions, AnEndedRepeatFinishesTheCycleUnderWayThenWhatFollowsRuns) {
         // Ended before it begins, a repeat runs no cycle at all.
         Clock clock;
         Marks mark{clock};
-        platform::Node petal;
+        engine::Node petal;
         const auto id =
             clock.run(&owner1, &petal, sequence(delay(100), sway(), call(mark("after"))));
         clock.advance(50);
@@ -265,7 +265,7 @@ TEST(Actions, AnItemDestroyedMidSequenceDropsTheRest) {
     for (const Case& c : cases) {
         Clock clock;
         Marks mark{clock};
-        auto node = std::make_unique<platform::Node>();
+        auto node = std::make_unique<engine::Node>();
         const auto step = [&](double to) {
             return c.ownItem ? tweenTo(node.get(), {{Prop::X, to}}, 100)
                              : tweenTo(Prop::X, to, 100);

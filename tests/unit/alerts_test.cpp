@@ -1,4 +1,4 @@
-#include "platform/qt_services.h"
+#include "system/qt_services.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +21,7 @@ QMessageBox* openBox() {
 TEST(QtAlerts, OpensWithoutBlockingShowsPlainTextAndReportsTheButton) {
     QWidget window;
     window.show();
-    platform::QtAlerts alerts;
+    sys::QtAlerts alerts;
     alerts.setWindow(&window);
     int closed = 0;
     // Returns at once: no nested event loop runs inside show().

@@ -1,13 +1,13 @@
-#include "platform/clock.h"
-#include "platform/items.h"
+#include "engine/clock.h"
+#include "engine/items.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using platform::Clock;
-using platform::Easing;
-using platform::Prop;
+using engine::Clock;
+using engine::Easing;
+using engine::Prop;
 
 namespace {
 int owner1, owner2;  // addresses as owners
@@ -36,7 +36,7 @@ TEST(Clock, TimersFireInTimeOrderAtTheirOwnTimes) {
 
 TEST(Clock, CancellingAnOwnerStopsEverythingItStarted) {
     Clock clock;
-    platform::Node node;
+    engine::Node node;
     int fired = 0;
     clock.after(&owner1, 10, [&] { ++fired; });
     clock.every(&owner1, 10, [&] { ++fired; });
@@ -60,7 +60,7 @@ TEST(Clock, TweensFollowTheirEasingAndComplete) {
         {Easing::Linear, 25}, {Easing::OutQuad, 43.75}, {Easing::InOutSine, 14.6447}};
     for (const Case& c : cases) {
         Clock clock;
-        platform::Node node;
+        engine::Node node;
         bool done = false;
         clock.tween(&owner1, &node, {{Prop::Y, 100}, {Prop::Opacity, 0}}, 800, c.easing,
                     [&] { done = true; });
@@ -76,7 +76,7 @@ TEST(Clock, TweensFollowTheirEasingAndComplete) {
 
 TEST(Clock, AllPropertiesMove) {
     Clock clock;
-    platform::Node node;
+    engine::Node node;
     clock.tween(&owner1, &node,
                 {{Prop::X, 10},
                  {Prop::Y, 20},
@@ -93,7 +93,7 @@ TEST(Clock, AllPropertiesMove) {
 
 TEST(Clock, ATweenWhoseObjectIsGoneEndsWithoutItsCompletion) {
     Clock clock;
-    auto node = std::make_unique<platform::Node>();
+    auto node = std::make_unique<engine::Node>();
     bool done = false;
     clock.tween(&owner1, node.get(), {{Prop::X, 50}}, 100, Easing::Linear, [&] { done = true; });
     clock.advance(50);
@@ -105,7 +105,7 @@ TEST(Clock, ATweenWhoseObjectIsGoneEndsWithoutItsCompletion) {
 
 TEST(Clock, CancelTweensOfOnePropertyTellsWhereItWasHeading) {
     Clock clock;
-    platform::Node node;
+    engine::Node node;
     node.setScale(0.1);
     clock.tween(&owner1, &node, {{Prop::Scale, 1}, {Prop::X, 30}}, 600);
     clock.advance(300);
@@ -119,7 +119,7 @@ TEST(Clock, CancelTweensOfOnePropertyTellsWhereItWasHeading) {
 
 TEST(Clock, ReportsWhatIsPendingForThePump) {
     Clock clock;
-    platform::Node node;
+    engine::Node node;
     EXPECT_TRUE(clock.idle());
     EXPECT_EQ(clock.untilNextTimer(), -1);
     int scheduled = 0;
@@ -136,7 +136,7 @@ TEST(Clock, ReportsWhatIsPendingForThePump) {
 
 TEST(ClockPump, SleepsWhileNothingIsPending) {
     Clock clock;
-    platform::ClockPump pump(clock);
+    engine::ClockPump pump(clock);
     EXPECT_FALSE(pump.awake());
     clock.after(&owner1, 500, [] {});
     EXPECT_TRUE(pump.awake());

@@ -1,7 +1,7 @@
 #include "widgets/date_picker_wheel.h"
 
-#include "platform/clock.h"
-#include "platform/stage.h"
+#include "engine/clock.h"
+#include "engine/stage.h"
 #include "rules/calendar.h"
 #include "support/app_driver.h"
 #include "support/fakes.h"
@@ -24,8 +24,8 @@ QStringList numbers(int from, int to) {
 }
 
 struct DateWheelTest : ::testing::Test {
-    platform::Stage stage;
-    platform::Clock clock;
+    engine::Stage stage;
+    engine::Clock clock;
     fakes::DeviceClock today{QDate(2026, 12, 23)};
     std::unique_ptr<widgets::DateWheels> wheels =
         std::make_unique<widgets::DateWheels>(today, clock);
@@ -98,7 +98,7 @@ TEST_F(DateWheelTest, TheYearListIsMadeOnceFromTheDeviceClock) {
 
 TEST_F(DateWheelTest, FirstTickRebuildsOnceAtTheSelectionOfThatMoment) {
     make(2026, 5, 10);
-    QPointer<platform::PickerWheel> first = picker->wheel();
+    QPointer<controls::PickerWheel> first = picker->wheel();
     EXPECT_EQ(picker->selectedMonth(), std::nullopt);
     turn(1, 19);  // day 20, before the first check
     clock.advance(DatePicker::kMonitorMs);
@@ -106,7 +106,7 @@ TEST_F(DateWheelTest, FirstTickRebuildsOnceAtTheSelectionOfThatMoment) {
     EXPECT_EQ(picker->selectedMonth(), 5);
     EXPECT_EQ(picker->selectedYear(), 2026);
     EXPECT_EQ(day(), (DateEntry{20, "20"}));
-    QPointer<platform::PickerWheel> second = picker->wheel();
+    QPointer<controls::PickerWheel> second = picker->wheel();
     clock.advance(10 * DatePicker::kMonitorMs);
     EXPECT_EQ(picker->wheel(), second.data());
 }
@@ -175,7 +175,7 @@ TEST_F(DateWheelTest, OnlyAChangeOfTheDayCountRebuilds) {
     for (const Case& c : cases) {
         make(c.fromYear, c.fromMonth, 15);
         clock.advance(DatePicker::kMonitorMs);
-        QPointer<platform::PickerWheel> before = picker->wheel();
+        QPointer<controls::PickerWheel> before = picker->wheel();
         turn(0, c.toMonth - 1);
         turnYear(c.toYear);
         clock.advance(DatePicker::kMonitorMs);
@@ -189,7 +189,7 @@ TEST_F(DateWheelTest, OnlyAChangeOfTheDayCountRebuilds) {
 TEST_F(DateWheelTest, AMovingColumnHasNoSelectionAndDelaysTheCheck) {
     make(2026, 1, 31);
     clock.advance(DatePicker::kMonitorMs);
-    QPointer<platform::PickerWheel> wheel = picker->wheel();
+    QPointer<controls::PickerWheel> wheel = picker->wheel();
     // Drag the month column three rows on, and hold it there.
     const QPointF start = wheel->bandCentre(0);
     ASSERT_TRUE(stage.touchBegan(start));

@@ -1,11 +1,11 @@
-#include "platform/feel.h"
+#include "engine/feel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-namespace feel = platform::feel;
+namespace feel = engine::feel;
 
 TEST(Feel, TheRubberBandFollowsLessAndLessAndNeverReachesTheViewSize) {
     const double d = 400;

@@ -1,6 +1,6 @@
-#include "platform/images.h"
-#include "platform/items.h"
-#include "platform/stage.h"
+#include "engine/images.h"
+#include "engine/items.h"
+#include "engine/stage.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-using platform::ImageStore;
+using engine::ImageStore;
 
 namespace {
 
@@ -55,8 +55,8 @@ protected:
         explicit CheckerWindow(const QString& path) : view(stage) {
             auto& store = ImageStore::instance();
             store.setPrefetch({{path, {16, 16}}});
-            item = new platform::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16},
-                                           stage.overlay());
+            item = new engine::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16},
+                                         stage.overlay());
             item->setPos(100, 100);
             resize(1);
         }
@@ -80,9 +80,9 @@ protected:
                         return false;
             return true;
         }
-        platform::Stage stage;
-        platform::ImageItem* item = nullptr;
-        platform::StageView view;
+        engine::Stage stage;
+        engine::ImageItem* item = nullptr;
+        engine::StageView view;
     };
 
     QTemporaryDir dir_;
@@ -190,7 +190,7 @@ TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
     auto& store = ImageStore::instance();
     const QString path = file(QStringLiteral("c.png"), 16, 16, checker);
     QGraphicsScene scene;
-    auto* item = new platform::ImageItem(store.pixmap(path, {8, 8}), {8, 8});
+    auto* item = new engine::ImageItem(store.pixmap(path, {8, 8}), {8, 8});
     scene.addItem(item);
     item->setPos(4, 4);
     auto render = [&](int scale) {

@@ -24,10 +24,10 @@ std::unique_ptr<Paragraph> set(const QString& text, double maxWidth = 544, bool 
 }
 
 // Left and right edges of a word in the paragraph's box.
-double left(const platform::TextItem* w) {
+double left(const engine::TextItem* w) {
     return w->mapToParent(w->boundingRect().topLeft()).x();
 }
-double right(const platform::TextItem* w) {
+double right(const engine::TextItem* w) {
     return w->mapToParent(w->boundingRect().topRight()).x();
 }
 
@@ -44,7 +44,7 @@ const QString kLong = QStringLiteral(
     "swojego partnera i dowiedz się czy do siebie pasujecie!");
 
 double blankWidth(double fontSize) {
-    return platform::TextItem(QStringLiteral(" "), fontSize).width();
+    return engine::TextItem(QStringLiteral(" "), fontSize).width();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ TEST(Justify, DefaultsAreWhiteTwelveAndTheContentWidth) {
     const auto* word = p->lines().at(0).words.at(0);
     EXPECT_EQ(word->color(), QColor(Qt::white));
     EXPECT_EQ(word->font().pixelSize(), 12);
-    EXPECT_EQ(word->font().family(), platform::TextItem::systemFont(12).family());
+    EXPECT_EQ(word->font().family(), engine::TextItem::systemFont(12).family());
 }
 
 TEST(Justify, ColourComponentsGreyOrRedGreenBlue) {
@@ -187,7 +187,7 @@ TEST(Justify, HeightIsLinesTimesTheFirstWordsHeight) {
 
 TEST(Justify, MeasuresWithTheFontItDraws) {
     const auto p = set(QStringLiteral("Źdźbło żółwia"), 544, false, 26);
-    const QFontMetricsF metrics(platform::TextItem::systemFont(26));
+    const QFontMetricsF metrics(engine::TextItem::systemFont(26));
     for (const auto* w : p->lines()[0].words)
         EXPECT_DOUBLE_EQ(w->width(), metrics.horizontalAdvance(w->text()));
     EXPECT_DOUBLE_EQ(p->lines()[0].length, metrics.horizontalAdvance(QStringLiteral("Źdźbło")) +
@@ -244,7 +244,7 @@ TEST(Justify, PolishTieGivesWayWhenThePairCannotShareALine) {
     options.text = QStringLiteral("idę w Konstantynopolitańczykowianeczka");
     options.fontSize = 26;
     options.maxWidth =
-        platform::TextItem(QStringLiteral("Konstantynopolitańczykowianeczka"), 26).width();
+        engine::TextItem(QStringLiteral("Konstantynopolitańczykowianeczka"), 26).width();
     options.polish = true;
     const std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
     ASSERT_EQ(p->lines().size(), 2u);

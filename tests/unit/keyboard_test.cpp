@@ -1,22 +1,23 @@
-#include "platform/keyboard.h"
-#include "platform/clock.h"
-#include "platform/picker_wheel.h"
-#include "platform/scene.h"
-#include "platform/stage.h"
-#include "platform/widgets.h"
+#include "input/keyboard.h"
+#include "controls/image_button.h"
+#include "controls/picker_wheel.h"
+#include "controls/scroll_view.h"
+#include "engine/clock.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
 
 #include "support/wheel_rows.h"
 
 #include <gtest/gtest.h>
 
-using platform::Keyboard;
-using platform::KeyRole;
-using platform::PickerWheel;
+using controls::PickerWheel;
+using input::Keyboard;
+using input::KeyRole;
 
 namespace {
 
 // A bare screen of the engine: whatever a test puts on its root.
-class Bare final : public platform::Scene {
+class Bare final : public engine::Scene {
 public:
     using Scene::Scene;
     std::function<bool(int)> keys;
@@ -24,9 +25,9 @@ public:
 };
 
 struct KeyboardTest : ::testing::Test {
-    platform::Clock clock;
-    platform::Stage stage;
-    platform::SceneManager scenes{clock};
+    engine::Clock clock;
+    engine::Stage stage;
+    engine::SceneManager scenes{clock};
     Keyboard keyboard{stage, scenes};
     Bare* screen = nullptr;
 
@@ -36,17 +37,17 @@ struct KeyboardTest : ::testing::Test {
             screen = s.get();
             return s;
         });
-        scenes.go("bare", platform::Transition::None, 0);
+        scenes.go("bare", engine::Transition::None, 0);
         clock.advance(1);
     }
 
-    platform::ImageButton* button(QPointF at, KeyRole role, int& taps) {
+    controls::ImageButton* button(QPointF at, KeyRole role, int& taps) {
         QPixmap face(30, 30);
         face.fill(Qt::red);
-        auto* b = new platform::ImageButton(face, {60, 40}, screen->root());
+        auto* b = new controls::ImageButton(face, {60, 40}, screen->root());
         b->setPos(at);
         b->onTap = [&taps] { ++taps; };
-        platform::setKeyRole(b, role);
+        input::setKeyRole(b, role);
         return b;
     }
 };

@@ -1,6 +1,6 @@
-#include "platform/picker_wheel.h"
-#include "platform/clock.h"
-#include "platform/stage.h"
+#include "controls/picker_wheel.h"
+#include "engine/clock.h"
+#include "engine/stage.h"
 
 #include "support/wheel_rows.h"
 
@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-using platform::PickerWheel;
+using controls::PickerWheel;
 
 namespace {
 
 struct PickerWheelTest : ::testing::Test {
-    platform::Stage stage;
-    platform::Clock clock;
+    engine::Stage stage;
+    engine::Clock clock;
     PickerWheel* wheel = nullptr;
     static constexpr double kRow = 40;
 
@@ -82,8 +82,7 @@ TEST_F(PickerWheelTest, AFlingCoastsWithTheDecayAndEndsOnTheRowWhereItWouldStop)
     const double released = wheel->position(0);
     release(0, -100);
     const double v = 1.25 / kRow;  // rows per ms
-    const double expected =
-        std::round(released + v / -std::log(platform::feel::kDecelerationPerMs));
+    const double expected = std::round(released + v / -std::log(engine::feel::kDecelerationPerMs));
     clock.advance(100);
     EXPECT_GT(wheel->position(0), released + 0.85 * v * 100);  // still coasting near full speed
     EXPECT_EQ(wheel->selection(0), std::nullopt);
@@ -116,7 +115,7 @@ TEST_F(PickerWheelTest, PastAnEndTheColumnRubberBandsAndSpringsBack) {
     EXPECT_NEAR(wheel->position(0), -(1 - 1 / (200 * 0.55 / d + 1)) * d / kRow, 1e-9);
     clock.advance(200);
     release(0, 200);
-    clock.advance(platform::feel::kSpringBackMs);
+    clock.advance(engine::feel::kSpringBackMs);
     EXPECT_EQ(row(0), 0);
 }
 

@@ -1,19 +1,19 @@
-#include "platform/clock.h"
-#include "platform/scene.h"
-#include "platform/stage.h"
+#include "engine/clock.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
-using platform::Transition;
+using engine::Transition;
 
 namespace {
 
 // A screen that logs its lifecycle and, like every app screen, removes hidden screens once it
 // is hidden.
-class LoggingScene final : public platform::Scene {
+class LoggingScene final : public engine::Scene {
 public:
-    LoggingScene(platform::Stage& s, platform::Clock& c, platform::SceneManager& m, QString tag,
+    LoggingScene(engine::Stage& s, engine::Clock& c, engine::SceneManager& m, QString tag,
                  std::vector<QString>& log, int& alive)
         : Scene(s, c, m), tag_(std::move(tag)), log_(log), alive_(alive) {
         ++alive_;
@@ -32,7 +32,7 @@ public:
     }
     void destroy() override { log_.push_back(tag_ + ":destroy"); }
     std::function<void(LoggingScene&)> onCreate;
-    platform::SceneManager& manager() { return scenes(); }
+    engine::SceneManager& manager() { return scenes(); }
 
 private:
     QString tag_;
@@ -44,9 +44,9 @@ struct SceneManagerTest : ::testing::Test {
     // The log outlives the manager: screens still log their destroy when it goes.
     std::vector<QString> log;
     int alive = 0;
-    platform::Clock clock;
-    platform::Stage stage;
-    platform::SceneManager scenes{clock};
+    engine::Clock clock;
+    engine::Stage stage;
+    engine::SceneManager scenes{clock};
     int built = 0;
     std::function<void(LoggingScene&)> onCreateOf[3];
     QStringList missing;
@@ -96,7 +96,7 @@ TEST_F(SceneManagerTest, EachSlideBringsTheNewScreenFromItsSide) {
     scenes.go("a", Transition::None, 0);
     clock.advance(0);
     for (const Case& c : cases) {
-        platform::Node* oldRoot = scenes.current()->root();
+        engine::Node* oldRoot = scenes.current()->root();
         scenes.go(scenes.currentName() == "a" ? "b" : "a", c.t, 600);
         EXPECT_EQ(scenes.current()->root()->pos(), c.startIn);
         clock.advance(600);
@@ -125,7 +125,7 @@ TEST_F(SceneManagerTest, TwoRequestsInOnePassShowOnlyTheLast) {
 TEST_F(SceneManagerTest, ALeavingScreenCannotNavigate) {
     scenes.go("a", Transition::None, 0);
     clock.advance(0);
-    platform::Scene* a = scenes.current();
+    engine::Scene* a = scenes.current();
     scenes.go("b", Transition::SlideLeft, 600, a);
     // A second tap's action on the screen that is already leaving.
     scenes.go("c", Transition::SlideLeft, 600, a);
@@ -159,7 +159,7 @@ TEST_F(SceneManagerTest, AnUnknownScreenIsReportedAndNothingChanges) {
 TEST_F(SceneManagerTest, TheOldScreenTakesNoTouchesWhileLeaving) {
     scenes.go("a", Transition::None, 0);
     clock.advance(0);
-    platform::Node* oldRoot = scenes.current()->root();
+    engine::Node* oldRoot = scenes.current()->root();
     scenes.go("b", Transition::Fade, 600);
     EXPECT_FALSE(oldRoot->isEnabled());
     EXPECT_TRUE(scenes.current()->root()->isEnabled());

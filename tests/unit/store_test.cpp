@@ -19,7 +19,7 @@ namespace {
 struct StoreTest : ::testing::Test {
     QTemporaryDir temp;
     QString docs = temp.filePath("docs");
-    platform::FolderStorage storage{docs};
+    sys::FolderStorage storage{docs};
     fakes::Console console;
     PreferenceStore store{storage, console};
 
@@ -93,7 +93,7 @@ TEST(Store, AnUnwritableDocumentsFolderIsReportedAndWritesNothing) {
     QFile blocker(temp.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    platform::FolderStorage storage(temp.filePath("blocker/docs"));
+    sys::FolderStorage storage(temp.filePath("blocker/docs"));
     fakes::Console console;
     PreferenceStore store(storage, console);
     const QString error = store.savea.setHighScorea(100);
@@ -107,7 +107,7 @@ TEST(Store, AReadOnlyFolderKeepsTheOldValue) {
     QTemporaryDir temp;
     OrdinaryUser::own(temp.path());
     OrdinaryUser user;
-    platform::FolderStorage storage(temp.path());
+    sys::FolderStorage storage(temp.path());
     fakes::Console console;
     PreferenceStore store(storage, console);
     EXPECT_EQ(store.savep.setHighScorep(100), "");
@@ -241,7 +241,7 @@ TEST_F(StoreTest, LeftoversOfCutOffWritesGoAndNothingElse) {
 
 TEST(Store, LeftoversInAMissingFolderAreNothingToDo) {
     QTemporaryDir temp;
-    platform::FolderStorage storage(temp.filePath("never-made"));
+    sys::FolderStorage storage(temp.filePath("never-made"));
     EXPECT_EQ(storage.removeLeftovers("zgodakalkulatorp.txt"), "");
     EXPECT_FALSE(QFileInfo::exists(temp.filePath("never-made")));
 }

@@ -1,5 +1,5 @@
-#include "platform/text_field.h"
-#include "platform/stage.h"
+#include "controls/text_field.h"
+#include "engine/stage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +17,12 @@
 namespace {
 
 struct TextFieldTest : ::testing::Test {
-    platform::Stage stage;
-    platform::TextField* field = nullptr;
+    engine::Stage stage;
+    controls::TextField* field = nullptr;
     QStringList edits;
 
     void SetUp() override {
-        field = new platform::TextField({400, 60}, 30, Qt::red, stage.overlay());
+        field = new controls::TextField({400, 60}, 30, Qt::red, stage.overlay());
         field->setPos(272, 300);
         field->onEdit = [this](const QString& text) { edits << text; };
     }
@@ -76,7 +76,7 @@ TEST_F(TextFieldTest, CentredOnItsPositionWithRedCentredTextAndNoFrame) {
 }
 
 TEST_F(TextFieldTest, ClickOnTheStageFocusesTheFieldAndKeysArrive) {
-    platform::StageView view(stage);
+    engine::StageView view(stage);
     view.resize(544, 846);
     view.show();
     view.activateWindow();
@@ -103,7 +103,7 @@ TEST_F(TextFieldTest, ClickOnTheStageFocusesTheFieldAndKeysArrive) {
 // The caret blinks by asking its line edit to repaint a sliver of itself: the window repaints
 // that part of the field, not itself whole.
 TEST_F(TextFieldTest, AFocusedFieldRepaintsOnlyItsOwnPartOfTheWindow) {
-    platform::StageView view(stage);
+    engine::StageView view(stage);
     view.resize(544, 846);
     view.show();
     view.activateWindow();

@@ -1,7 +1,7 @@
 #include "kit/utils.h"
-#include "platform/clock.h"
-#include "platform/items.h"
-#include "platform/qt_services.h"
+#include "engine/clock.h"
+#include "engine/items.h"
+#include "system/qt_services.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,8 @@ TEST(Utils, ListHelpers) {
 
 TEST(Utils, JsonFilesAndTheirErrors) {
     QTemporaryDir temp;
-    platform::FolderStorage storage(temp.path());
-    platform::Clock clock;
+    sys::FolderStorage storage(temp.path());
+    engine::Clock clock;
     Utils utils(clock, storage);
     EXPECT_TRUE(utils.writeDbFile("notes.json", R"({"a": 1})"));
     EXPECT_EQ(utils.readDbFile("notes.json").toObject().value("a").toInt(), 1);
@@ -54,17 +54,17 @@ TEST(Utils, JsonFilesAndTheirErrors) {
     QFile blocker(temp.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    platform::FolderStorage unwritable(temp.filePath("blocker/docs"));
+    sys::FolderStorage unwritable(temp.filePath("blocker/docs"));
     Utils stuck(clock, unwritable);
     EXPECT_FALSE(stuck.writeDbFile("x.json", "{}"));
 }
 
 TEST(Utils, ClickPressesThenActsAfter150ms) {
     QTemporaryDir temp;
-    platform::FolderStorage storage(temp.path());
-    platform::Clock clock;
+    sys::FolderStorage storage(temp.path());
+    engine::Clock clock;
     Utils utils(clock, storage);
-    platform::Node button;
+    engine::Node button;
     QGraphicsObject* pressed = nullptr;
     utils.click(&owner, &button, [&](QGraphicsObject* o) { pressed = o; });
     EXPECT_DOUBLE_EQ(button.scale(), 0.9);
@@ -86,12 +86,12 @@ TEST(Utils, ClickPressesThenActsAfter150ms) {
 
 TEST(Utils, AButtonStillGrowingReturnsToTheSizeItWasGrowingTo) {
     QTemporaryDir temp;
-    platform::FolderStorage storage(temp.path());
-    platform::Clock clock;
+    sys::FolderStorage storage(temp.path());
+    engine::Clock clock;
     Utils utils(clock, storage);
-    platform::Node button;
+    engine::Node button;
     button.setScale(0.1);
-    clock.tween(&owner, &button, {{platform::Prop::Scale, 1}}, 600);
+    clock.tween(&owner, &button, {{engine::Prop::Scale, 1}}, 600);
     clock.advance(500);
     bool acted = false;
     utils.click(&owner, &button, [&](QGraphicsObject*) { acted = true; });

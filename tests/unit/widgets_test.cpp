@@ -1,37 +1,38 @@
-#include "platform/widgets.h"
-#include "platform/clock.h"
-#include "platform/stage.h"
+#include "controls/image_button.h"
+#include "controls/scroll_view.h"
+#include "engine/clock.h"
+#include "engine/stage.h"
 
 #include <QPixmap>
 
 #include <gtest/gtest.h>
 
-using platform::TouchPhase;
+using engine::TouchPhase;
 
 namespace {
 
 struct ScrollAreaTest : ::testing::Test {
-    platform::Stage stage;
-    platform::Clock clock;
-    platform::ScrollView* scroll = nullptr;
-    platform::ImageButton* button = nullptr;
+    engine::Stage stage;
+    engine::Clock clock;
+    controls::ScrollView* scroll = nullptr;
+    controls::ImageButton* button = nullptr;
     int taps = 0;
     std::vector<TouchPhase> phases;
 
     // A 544 x 400 area at (0, 100) holding a 500 x 100 button at content (272, 150) and
     // content down to 1200.
     void SetUp() override {
-        scroll = new platform::ScrollView(stage, clock, {544, 400}, stage.overlay());
+        scroll = new controls::ScrollView(stage, clock, {544, 400}, stage.overlay());
         scroll->setPos(0, 100);
         QPixmap face(30, 6);
         face.fill(Qt::red);
-        button = new platform::ImageButton(face, {500, 100}, scroll->content());
+        button = new controls::ImageButton(face, {500, 100}, scroll->content());
         button->setPos(272, 150);
         button->setHandOff(scroll);
         button->onTap = [this] { ++taps; };
         button->onTouch = [this](TouchPhase p, bool) { phases.push_back(p); };
-        auto* filler = new platform::Node(scroll->content());
-        auto* tail = new platform::ImageItem(face, {10, 10}, filler);
+        auto* filler = new engine::Node(scroll->content());
+        auto* tail = new engine::ImageItem(face, {10, 10}, filler);
         tail->setPos(10, 1195);
     }
     void TearDown() override { delete scroll; }
@@ -118,7 +119,7 @@ TEST_F(ScrollAreaTest, PastTheTopTheContentRubberBandsAndSpringsBack) {
     const double d = 400;
     EXPECT_NEAR(scroll->offset(), (1 - 1 / (200 * 0.55 / d + 1)) * d, 1e-9);
     stage.touchEnded(start + QPointF(0, 200));
-    clock.advance(platform::feel::kSpringBackMs);
+    clock.advance(engine::feel::kSpringBackMs);
     EXPECT_DOUBLE_EQ(scroll->offset(), 0);
 }
 
@@ -144,7 +145,7 @@ TEST_F(ScrollAreaTest, ABareScrollSurfaceLetsTouchesThroughToWhatLiesBeneath) {
     // A button under the area, on the screens layer (like a corner button under the menu).
     QPixmap face(6, 6);
     face.fill(Qt::blue);
-    auto* beneath = new platform::ImageButton(face, {60, 60}, stage.screens());
+    auto* beneath = new controls::ImageButton(face, {60, 60}, stage.screens());
     beneath->setPos(472, 450);
     int beneathTaps = 0;
     beneath->onTap = [&] { ++beneathTaps; };
@@ -152,7 +153,7 @@ TEST_F(ScrollAreaTest, ABareScrollSurfaceLetsTouchesThroughToWhatLiesBeneath) {
     stage.touchEnded({472, 450});
     EXPECT_EQ(beneathTaps, 1);
     // Where nothing lies beneath, the bare surface scrolls.
-    EXPECT_EQ(stage.hit({100, 450}), static_cast<platform::Touchable*>(scroll));
+    EXPECT_EQ(stage.hit({100, 450}), static_cast<engine::Touchable*>(scroll));
     delete beneath;
 }
 
@@ -166,11 +167,11 @@ TEST_F(ScrollAreaTest, ATouchOwnerDestroyedMidTouchIsForgotten) {
 }
 
 TEST(ImageButton, PressedImageShowsWhileTheFingerIsOnIt) {
-    platform::Stage stage;
+    engine::Stage stage;
     QPixmap normal(4, 4), pressed(4, 4);
     normal.fill(Qt::red);
     pressed.fill(Qt::green);
-    auto* b = new platform::ImageButton(normal, {100, 50}, stage.screens());
+    auto* b = new controls::ImageButton(normal, {100, 50}, stage.screens());
     b->setPos(200, 200);
     b->setPressedImage(pressed);
     stage.touchBegan({200, 200});

@@ -1,4 +1,4 @@
-#include "platform/window_place.h"
+#include "system/window_place.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,7 +20,7 @@ struct WindowPlaceTest : ::testing::Test {
     std::unique_ptr<QWidget> launch(QSize firstSize = {400, 600}) {
         auto window = std::make_unique<QWidget>();
         window->setMinimumSize(320, 480);
-        auto* place = new platform::WindowPlace(*window, settings, key);
+        auto* place = new sys::WindowPlace(*window, settings, key);
         place->setParent(window.get());
         place->restore(firstSize);
         return window;

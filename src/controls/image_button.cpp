@@ -1,0 +1,60 @@
+#include "controls/image_button.h"
+#include "controls/scroll_view.h"
+
+#include <cmath>
+
+namespace controls {
+
+ImageButton::ImageButton(const QPixmap& image, QSizeF size, QGraphicsItem* parent)
+    : QGraphicsObject(parent),
+      image_(new engine::ImageItem(image, size, this)),
+      normalImage_(image) {
+    setFlag(ItemHasNoContents);
+}
+
+void ImageButton::setLabel(const QString& text, double fontSize, const QColor& color) {
+    if (!label_) label_ = new engine::TextItem(text, fontSize, this);
+    label_->setText(text);
+    label_->setFont(engine::TextItem::systemFont(fontSize));
+    label_->setColor(color);
+}
+
+void ImageButton::showPressed(bool pressed) {
+    if (pressedImage_.isNull()) return;
+    image_->setPixmap(pressed ? pressedImage_ : normalImage_);
+}
+
+void ImageButton::touch(const engine::TouchEvent& event) {
+    const bool inside = contains(mapFromScene(event.pos));
+    switch (event.phase) {
+        case engine::TouchPhase::Began:
+            down_ = true;
+            showPressed(true);
+            if (onTouch) onTouch(event.phase, inside);
+            break;
+        case engine::TouchPhase::Moved:
+            if (onTouch) onTouch(event.phase, inside);
+            if (handOff_ &&
+                std::abs(event.pos.y() - event.start.y()) > engine::feel::kDragDistance) {
+                handOff_->takeTouch();
+                return;
+            }
+            showPressed(down_ && inside);
+            break;
+        case engine::TouchPhase::Ended: {
+            const bool tapped = down_ && inside;
+            down_ = false;
+            showPressed(false);
+            if (onTouch) onTouch(event.phase, inside);
+            if (tapped && onTap) onTap();
+            break;
+        }
+        case engine::TouchPhase::Cancelled:
+            down_ = false;
+            showPressed(false);
+            if (onTouch) onTouch(event.phase, false);
+            break;
+    }
+}
+
+}  // namespace controls

@@ -1,0 +1,242 @@
+#include "engine/images.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Decodes a file and scales it once, smoothly, to the size it is drawn at, in the format the
+// screen draws fastest: premultiplied, or without alpha when every pixel is opaque.
+QImage decode(const QString& path, QSize pixels) {
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull()) return image;
+    // Scaled in full colour: a picture with a palette would keep its few colours and come out
+    // speckled.
+    const bool alpha = image.hasAlphaChannel();
+    image =
+        image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!alpha) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+qint64 bytesOf(const QPixmap& pixmap) {
+    return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+}
+
+}  // namespace
+
+ImageStore& ImageStore::instance() {
+    static ImageStore store;
+    return store;
+}
+
+ImageStore::ImageStore() {
+    // Two workers at most, and never every core: decoding ahead must leave the drawing its own.
+    workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
+    // Pixmaps go with the application, not after it.
+    qAddPostRoutine([] { instance().clear(); });
+}
+
+QSize ImageStore::sourceSize(const QString& path) {
+    auto it = sizes_.find(path);
+    if (it == sizes_.end()) it = sizes_.insert(path, QImageReader(path).size());
+    return *it;
+}
+
+QString ImageStore::pathOf(const QPixmap& pixmap) const {
+    return pixmap.isNull() ? QString() : paths_.value(pixmap.cacheKey());
+}
+
+QPixmap ImageStore::atDisplayScale(const QString& path, QSizeF size) {
+    return pixmap(path, (size * scale_).toSize().expandedTo({1, 1}));
+}
+
+QPixmap ImageStore::cached(const Key& key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return {};
+    lru_.splice(lru_.begin(), lru_, *it);
+    return (*it)->pixmap;
+}
+
+QPixmap ImageStore::ifReady(const QString& path, QSize pixels) {
+    if (pixels.isEmpty()) return {};
+    const Key key{path, pixels};
+    if (const QPixmap held = cached(key); !held.isNull()) return held;
+    if (failed_.contains(key)) return {};
+    if (auto it = pending_.find(key); it != pending_.end())
+        (*it)->repaint = true;
+    else
+        queue(key, true);
+    return {};
+}
+
+void ImageStore::repaintOnArrival(QWidget* viewport) {
+    repaint_.removeAll(nullptr);
+    if (!repaint_.contains(viewport)) repaint_.append(viewport);
+}
+
+QPixmap ImageStore::pixmap(const QString& path, QSize pixels) {
+    if (pixels.isEmpty()) return {};
+    const Key key{path, pixels};
+    if (const QPixmap held = cached(key); !held.isNull()) return held;
+    QPixmap result;
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        const std::shared_ptr<Job> job = *it;
+        pending_.erase(it);
+        // Under way already: wait for it rather than decode twice; still queued: decode here.
+        int queued = 0;
+        if (!job->state.compare_exchange_strong(queued, 2))
+            result = QPixmap::fromImage(job->result.get());
+    }
+    if (result.isNull()) result = smallerFromCache(path, pixels);
+    if (result.isNull()) result = QPixmap::fromImage(decode(path, pixels));
+    if (result.isNull()) return result;
+    insert(key, result);
+    return result;
+}
+
+// A smaller copy of a picture held at a larger size costs a scale, not a decode.
+QPixmap ImageStore::smallerFromCache(const QString& path, QSize pixels) {
+    for (const Entry& e : lru_) {
+        const QSize have = e.pixmap.size();
+        if (e.key.path != path || have.width() < pixels.width() ||
+            have.height() < pixels.height() || have.width() > 2 * pixels.width())
+            continue;
+        return QPixmap::fromImage(
+            e.pixmap.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return {};
+}
+
+void ImageStore::insert(const Key& key, const QPixmap& pixmap) {
+    lru_.push_front({key, pixmap});
+    index_.insert(key, lru_.begin());
+    paths_.insert(pixmap.cacheKey(), key.path);
+    used_ += bytesOf(pixmap);
+    trim();
+}
+
+void ImageStore::trim() {
+    while (used_ > budget_ && lru_.size() > 1) {
+        const Entry& last = lru_.back();
+        used_ -= bytesOf(last.pixmap);
+        paths_.remove(last.pixmap.cacheKey());
+        index_.remove(last.key);
+        lru_.pop_back();
+    }
+}
+
+void ImageStore::settle() {
+    while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+void ImageStore::setBudget(qint64 bytes) {
+    budget_ = bytes;
+    trim();
+}
+
+void ImageStore::clear() {
+    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
+        int queued = 0;
+        job->state.compare_exchange_strong(queued, 2);
+    }
+    workers_.waitForDone();
+    pending_.clear();
+    failed_.clear();
+    lru_.clear();
+    index_.clear();
+    paths_.clear();
+    used_ = 0;
+}
+
+void ImageStore::setPrefetch(QList<QPair<QString, QSizeF>> pictures) {
+    prefetch_ = std::move(pictures);
+}
+
+void ImageStore::setDisplayScale(double scale) {
+    if (scale <= 0 || std::abs(scale - scale_) < 1e-6) return;
+    // The copies made ahead for the old scale go: the screens built from now on draw the new
+    // ones, and those on show ask for them as they are painted.
+    for (const auto& [path, size] : prefetch_) {
+        auto it = index_.find(Key{path, (size * scale_).toSize().expandedTo({1, 1})});
+        if (it == index_.end()) continue;
+        const auto entry = *it;
+        used_ -= bytesOf(entry->pixmap);
+        paths_.remove(entry->pixmap.cacheKey());
+        index_.erase(it);
+        lru_.erase(entry);
+    }
+    scale_ = scale;
+    // What was queued for the old scale is not needed any more.
+    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
+        int queued = 0;
+        job->state.compare_exchange_strong(queued, 2);
+    }
+    pending_.clear();
+    // Room for everything decoded ahead, and as much again for the rest.
+    qint64 ahead = 0;
+    for (const auto& [path, size] : prefetch_) {
+        const QSize pixels = (size * scale_).toSize();
+        ahead += qint64(pixels.width()) * pixels.height() * 4;
+    }
+    budget_ = ahead + std::max(ahead, 16ll << 20);
+    prefetchAll();
+}
+
+void ImageStore::prefetchAll() {
+    for (const auto& [path, size] : prefetch_) {
+        const Key key{path, (size * scale_).toSize().expandedTo({1, 1})};
+        if (index_.contains(key) || pending_.contains(key)) continue;
+        queue(key, false);
+    }
+}
+
+void ImageStore::queue(const Key& key, bool repaint) {
+    auto job = std::make_shared<Job>();
+    job->repaint = repaint;
+    pending_.insert(key, job);
+    workers_.start([this, job, key] {
+        int queued = 0;
+        if (!job->state.compare_exchange_strong(queued, 1)) return;
+        job->done.set_value(decode(key.path, key.pixels));
+        // Into the cache on the GUI thread, as soon as it is free.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, job, key] { arrived(key, job); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ImageStore::arrived(const Key& key, const std::shared_ptr<Job>& job) {
+    auto it = pending_.find(key);
+    // Taken on the GUI thread meanwhile, or given up for another scale.
+    if (it == pending_.end() || *it != job) return;
+    pending_.erase(it);
+    QImage image = job->result.get();
+    if (image.isNull()) {
+        if (job->repaint) failed_.insert(key);
+        return;
+    }
+    if (!index_.contains(key)) insert(key, QPixmap::fromImage(std::move(image)));
+    if (!job->repaint) return;
+    for (const QPointer<QWidget>& viewport : std::as_const(repaint_))
+        if (viewport) viewport->update();
+}
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "engine/items.h"
+
+#include "engine/images.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace engine {
+
+Node::Node(QGraphicsItem* parent) : QGraphicsObject(parent) {
+    setFlag(ItemHasNoContents);
+}
+
+namespace {
+
+QRectF anchored(QSizeF size, Anchor anchor) {
+    const double w = size.width(), h = size.height();
+    switch (anchor) {
+        case Anchor::Left:
+            return {0, -h / 2, w, h};
+        case Anchor::Right:
+            return {-w, -h / 2, w, h};
+        case Anchor::TopLeft:
+            return {0, 0, w, h};
+        case Anchor::TopCentre:
+            return {-w / 2, 0, w, h};
+        case Anchor::BottomCentre:
+            return {-w / 2, -h, w, h};
+        case Anchor::Centre:
+            break;
+    }
+    return {-w / 2, -h / 2, w, h};
+}
+
+}  // namespace
+
+ImageItem::ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
+    : QGraphicsObject(parent),
+      pixmap_(pixmap),
+      source_(ImageStore::instance().pathOf(pixmap)),
+      rect_(anchored(size, Anchor::Centre)) {}
+
+void ImageItem::setPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    source_ = ImageStore::instance().pathOf(pixmap);
+    scaled_ = QPixmap();
+    update();
+}
+
+QPixmap ImageItem::devicePixmap(QSize pixels, bool live) {
+    // A pixel of rounding either way is no reason for another copy.
+    const QSize off = pixmap_.size() - pixels;
+    if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
+    if (!source_.isEmpty()) {
+        auto& store = ImageStore::instance();
+        const QPixmap p = live ? store.ifReady(source_, pixels) : store.pixmap(source_, pixels);
+        if (!p.isNull()) return p;
+        if (live) return pixmap_;
+    }
+    if (scaled_.size() != pixels)
+        scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled_;
+}
+
+void ImageItem::setSize(QSizeF size) {
+    prepareGeometryChange();
+    rect_ = anchored(size, anchor_);
+}
+
+void ImageItem::setAnchor(Anchor anchor) {
+    anchor_ = anchor;
+    setSize(rect_.size());
+}
+
+void ImageItem::setMask(const QPixmap& mask, QSizeF maskSize, QPointF offset) {
+    // The mask's luminance becomes the alpha that the image is drawn through.
+    mask_ = mask.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mask_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mask_.scanLine(y));
+        for (int x = 0; x < mask_.width(); ++x) {
+            const int a = qGray(line[x]) * qAlpha(line[x]) / 255;
+            line[x] = qRgba(0, 0, 0, a);
+        }
+    }
+    maskSize_ = maskSize;
+    maskOffset_ = offset;
+    update();
+}
+
+void ImageItem::setMaskOffset(QPointF offset) {
+    maskOffset_ = offset;
+    update();
+}
+
+void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
+    if (pixmap_.isNull()) return;
+    if (!mask_.isNull()) {
+        paintMasked(painter);
+        return;
+    }
+    const QTransform device = painter->deviceTransform();
+    // On a window (not rendered into a picture), a new scale does not wait for its copies.
+    const bool live = widget != nullptr;
+    // Scaled by an animation (a press, a growing flower), the copy stays the one for its own
+    // size, so that no frame waits for a new one.
+    const double own = std::sqrt(std::abs(sceneTransform().determinant()));
+    if (std::abs(own - 1) > 1e-3) {
+        const double scale = std::sqrt(std::abs(device.determinant())) / std::max(own, 1e-6);
+        const QPixmap picture =
+            devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}), live);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
+        return;
+    }
+    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
+        // Upright: a copy at the size it covers on the device, put down at whole pixels, with
+        // nothing to filter.
+        const QRectF target = device.mapRect(rect_);
+        const int left = qRound(target.left()), top = qRound(target.top());
+        // Its size, not where its edges fall: a picture moving by fractions keeps its copy.
+        const QSize pixels = target.size().toSize();
+        if (pixels.isEmpty()) return;
+        const QPixmap picture = devicePixmap(pixels, live);
+        painter->save();
+        painter->setWorldTransform(QTransform::fromTranslate(left, top) * device.inverted() *
+                                   painter->worldTransform());
+        if (picture.size() == pixels) {
+            painter->drawPixmap(QPointF(0, 0), picture);
+        } else {
+            // The copy for the old scale, until the new one is in.
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(pixels)), picture,
+                                QRectF(picture.rect()));
+        }
+        painter->restore();
+        return;
+    }
+    // Turned: the copy at its size on the device, filtered so that its edges stay smooth.
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    const QPixmap picture = devicePixmap((rect_.size() * scale).toSize().expandedTo({1, 1}), live);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
+}
+
+void ImageItem::paintMasked(QPainter* painter) {
+    // Compose image and mask offscreen at the device resolution, then draw the result.
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::max(1.0, std::sqrt(std::abs(device.determinant())));
+    const QSize pixels((rect_.size() * scale).toSize().expandedTo({1, 1}));
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(scale, scale);
+        p.translate(-rect_.topLeft());
+        const QRectF maskRect(
+            rect_.center() + maskOffset_ - QPointF(maskSize_.width() / 2, maskSize_.height() / 2),
+            maskSize_);
+        p.drawImage(maskRect, mask_);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.drawPixmap(rect_, devicePixmap(pixels), QRectF(0, 0, pixels.width(), pixels.height()));
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(rect_, layer);
+}
+
+TextItem::TextItem(const QString& text, double fontSize, QGraphicsItem* parent)
+    : QGraphicsObject(parent), text_(text), font_(systemFont(fontSize)) {
+    layout();
+}
+
+QFont TextItem::systemFont(double size) {
+    // The font fallback would take a heart from some text font and draw it in the text's
+    // colour; naming the emoji font right after the text font keeps emoji in colour.
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void TextItem::setText(const QString& text) {
+    text_ = text;
+    layout();
+}
+
+void TextItem::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void TextItem::setBoxWidth(double width, Qt::Alignment align) {
+    boxWidth_ = width;
+    align_ = align;
+    layout();
+}
+
+void TextItem::setAnchor(Anchor anchor) {
+    anchor_ = anchor;
+    layout();
+}
+
+void TextItem::setFont(const QFont& font) {
+    font_ = font;
+    layout();
+}
+
+void TextItem::layout() {
+    prepareGeometryChange();
+    const QFontMetricsF metrics(font_);
+    QSizeF size;
+    if (boxWidth_ > 0) {
+        const QRectF box = metrics.boundingRect(QRectF(0, 0, boxWidth_, 1e6),
+                                                int(align_) | Qt::TextWordWrap, text_);
+        size = {boxWidth_, std::max(box.height(), metrics.height())};
+    } else {
+        size = {metrics.horizontalAdvance(text_), metrics.height()};
+    }
+    rect_ = anchored(size, anchor_);
+    update();
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->setFont(font_);
+    painter->setPen(color_);
+    if (boxWidth_ > 0) {
+        painter->drawText(rect_, int(align_) | Qt::TextWordWrap | Qt::AlignTop, text_);
+    } else {
+        painter->drawText(rect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "system/qt_share_services.h"
+
+#include "engine/stage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace sys {
+
+void QtContextMenu::setWindow(engine::StageView* window) {
+    window_ = window;
+}
+
+void QtContextMenu::show(QPointF stagePos, const QStringList& choices,
+                         std::function<void(int index)> chosen) {
+    auto* menu = new QMenu(window_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < choices.size(); ++i) {
+        // Plain text: an ampersand in a choice is shown, not taken for a shortcut mark.
+        QAction* action = menu->addAction(QString(choices[i]).replace('&', QStringLiteral("&&")));
+        QObject::connect(action, &QAction::triggered, menu, [chosen, i] {
+            if (chosen) chosen(i);
+        });
+    }
+    QPoint at = QCursor::pos();
+    if (window_) {
+        const QPoint inWindow = window_->mapFromScene(stagePos);
+        // From the keyboard there is no pointer over the window: open at the stage point.
+        if (!window_->rect().contains(window_->mapFromGlobal(at)))
+            at = window_->viewport()->mapToGlobal(inWindow);
+    }
+    menu->popup(at);
+}
+
+void QtSaveDialog::ask(const QString& title, const QString& suggestedName, const QString& filter,
+                       std::function<void(const QString& path)> chosen) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    auto* dialog = new QFileDialog(window_, title, QDir(folder).filePath(suggestedName), filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->setWindowModality(Qt::WindowModal);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) {
+        if (chosen && !path.isEmpty()) chosen(path);
+    });
+    dialog->open();
+}
+
+void QtClipboard::setImage(const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+}
+
+QString SaveFileWriter::write(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(data) != data.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+}  // namespace sys

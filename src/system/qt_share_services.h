@@ -1,0 +1,48 @@
+#pragma once
+
+#include "system/share_services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace engine {
+class StageView;
+}  // namespace engine
+
+namespace sys {
+
+// A QMenu popped up over the window where the pointer is (or at the stage point it was asked
+// for, from the keyboard); it deletes itself when closed.
+class QtContextMenu final : public ContextMenu {
+public:
+    void setWindow(engine::StageView* window);
+    void show(QPointF stagePos, const QStringList& choices,
+              std::function<void(int index)> chosen) override;
+
+private:
+    QPointer<engine::StageView> window_;
+};
+
+// A window-modal QFileDialog (the desktop's own where Qt has one) opened with open().
+class QtSaveDialog final : public SaveDialog {
+public:
+    void setWindow(QWidget* window) { window_ = window; }
+    void ask(const QString& title, const QString& suggestedName, const QString& filter,
+             std::function<void(const QString& path)> chosen) override;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void setImage(const QImage& image) override;
+};
+
+// QSaveFile: a temporary file in the same folder, renamed over the target once all is written.
+class SaveFileWriter final : public FileWriter {
+public:
+    QString write(const QString& path, const QByteArray& data) override;
+};
+
+}  // namespace sys
