@@ -93,7 +93,7 @@ struct Window {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         // The pictures at the window's scale decoded, and the window drawn with them: what is
         // timed is the steady state, not their arrival.
-        engine::ImageStore::instance().settle();
+        d.app().stage().images().settle();
     }
     engine::StageView view;
     bench::PaintCounter paints;

@@ -16,7 +16,7 @@
 #include "engine/images.h"
 #include "engine/stage.h"
 #include "support/stage_driver.h"
-#include "system/qt_services.h"
+#include "system/desktop_services.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -117,15 +117,9 @@ int main(int argc, char** argv) {
         if (en.open(QIODevice::WriteOnly)) en.write("0");
     }
 
-    App::ServiceSet services;
-    services.sound = std::make_unique<sys::QtSound>();
-    services.storage = std::make_unique<sys::FolderStorage>(documents.path());
-    services.browser = std::make_unique<sys::QtBrowser>();
-    services.deviceClock = std::make_unique<sys::SystemClock>();
-    services.random = std::make_unique<sys::QtRandom>();
-    services.console = std::make_unique<sys::StdErrConsole>();
-    services.alerts = std::make_unique<sys::QtAlerts>();
-    App app(std::move(services));
+    sys::DesktopServices services(documents.path());
+    engine::ImageStore pictures;
+    App app(services.services(), pictures);
     auto& scenes = app.scenes();
     support::StageDriver driver(app.stage(), scenes);
 
@@ -166,7 +160,7 @@ int main(int argc, char** argv) {
         qtApp.afterEvent = [&](double ms) {
             if (menuBuild < 0 && scenes.currentName() == QStringLiteral("wybor")) {
                 menuBuild = ms;
-                print("decoding_ahead_at_menu", engine::ImageStore::instance().busy());
+                print("decoding_ahead_at_menu", app.stage().images().busy());
             }
         };
         view.show();

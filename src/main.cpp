@@ -1,8 +1,7 @@
 // Amorifa: light-hearted love-compatibility tests.
 #include "app/app.h"
 #include "engine/stage.h"
-#include "system/qt_services.h"
-#include "system/qt_share_services.h"
+#include "system/desktop_services.h"
 #include "system/window_place.h"
 
 #include <QApplication>
@@ -57,31 +56,15 @@ int main(int argc, char** argv) {
     describe(parser);
     parser.process(qtApp);
 
-    App::ServiceSet services;
-    services.sound = std::make_unique<sys::QtSound>();
-    services.storage = std::make_unique<sys::FolderStorage>(
+    sys::DesktopServices desktopServices(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    services.browser = std::make_unique<sys::QtBrowser>();
-    services.deviceClock = std::make_unique<sys::SystemClock>();
-    services.random = std::make_unique<sys::QtRandom>();
-    services.console = std::make_unique<sys::StdErrConsole>();
-    auto alerts = std::make_unique<sys::QtAlerts>();
-    sys::QtAlerts* alertsOnWindow = alerts.get();
-    services.alerts = std::move(alerts);
-    auto menu = std::make_unique<sys::QtContextMenu>();
-    auto saveDialog = std::make_unique<sys::QtSaveDialog>();
-    sys::QtContextMenu* menuOnWindow = menu.get();
-    sys::QtSaveDialog* dialogOnWindow = saveDialog.get();
-    services.menu = std::move(menu);
-    services.saveDialog = std::move(saveDialog);
-    App app(std::move(services));
+    engine::ImageStore pictures;
+    App app(desktopServices.services(), pictures);
 
     engine::ClockPump pump(app.clock());
     engine::StageView view(app.stage());
     view.setWindowTitle(QStringLiteral("Amorifa"));
-    alertsOnWindow->setWindow(&view);
-    menuOnWindow->setWindow(&view);
-    dialogOnWindow->setWindow(&view);
+    desktopServices.setWindow(&view);
     app.keyboard().watch(&view);
     app.gestures().watch(&view);
     // Below this the texts grow too small to read.

@@ -1,38 +1,27 @@
 #include "app/app.h"
 
 #include "scenes/registry.h"
-#include "system/qt_share_services.h"
 
 #include "engine/images.h"
 
 #include <QDir>
 
-App::App(ServiceSet services)
-    : services_(std::move(services)),
-      settings_(Settings::load(*services_.storage, *services_.console)),
-      language_(state_, *services_.storage, *services_.console),
+App::App(sys::Services& services, engine::ImageStore& pictures)
+    : services_(services),
+      stage_(pictures),
+      settings_(Settings::load(services_.storage, services_.console)),
+      language_(state_, services_.storage, services_.console),
+      context_{stage_, clock_, scenes_, services_, state_, settings_, language_},
       scenes_(clock_) {
-    if (!services_.menu) services_.menu = std::make_unique<sys::QtContextMenu>();
-    if (!services_.saveDialog) services_.saveDialog = std::make_unique<sys::QtSaveDialog>();
-    if (!services_.clipboard) services_.clipboard = std::make_unique<sys::QtClipboard>();
-    if (!services_.files) services_.files = std::make_unique<sys::SaveFileWriter>();
-    context_ = std::make_unique<ScreenContext>(
-        ScreenContext{stage_, clock_, scenes_,
-                      sys::Services{*services_.sound, *services_.storage, *services_.browser,
-                                    *services_.deviceClock, *services_.random, *services_.console,
-                                    *services_.alerts},
-                      state_, settings_, language_,
-                      sys::ShareServices{*services_.menu, *services_.saveDialog,
-                                         *services_.clipboard, *services_.files}});
     scenes_.setMissingListener([this](const QString& name) {
-        services_.console->line(QStringLiteral("Scene not found: ") + name);
+        services_.console.line(QStringLiteral("Scene not found: ") + name);
     });
-    registerScreens(*context_);
+    registerScreens(context_);
     // Every picture at its own size on the window, decoded ahead once a window shows the app,
     // in the order a launch needs them: the art of the loading screen and of the menu, then
     // the nine backgrounds (any screen may draw any of them, the menu too), then the rest,
     // the smallest first.
-    auto& images = engine::ImageStore::instance();
+    engine::ImageStore& images = stage_.images();
     const QStringList launch{QStringLiteral("hearts2.png"),  QStringLiteral("b3.png"),
                              QStringLiteral("b4.png"),       QStringLiteral("heartsw3.png"),
                              QStringLiteral("settings.png"), QStringLiteral("home.png")};

@@ -41,16 +41,19 @@ qint64 bytesOf(const QPixmap& pixmap) {
 
 }  // namespace
 
-ImageStore& ImageStore::instance() {
-    static ImageStore store;
-    return store;
-}
-
 ImageStore::ImageStore() {
     // Two workers at most, and never every core: decoding ahead must leave the drawing its own.
     workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
-    // Pixmaps go with the application, not after it.
-    qAddPostRoutine([] { instance().clear(); });
+}
+
+ImageStore::~ImageStore() {
+    workers_.clear();
+    workers_.waitForDone();
+}
+
+ImageStore* ImageStore::of(const QGraphicsScene* scene) {
+    const auto* pictures = qobject_cast<const PictureScene*>(scene);
+    return pictures ? &pictures->images() : nullptr;
 }
 
 QSize ImageStore::sourceSize(const QString& path) {
@@ -218,8 +221,7 @@ void ImageStore::queue(const Key& key, bool repaint) {
         job->done.set_value(decode(key.path, key.pixels));
         // Into the cache on the GUI thread, as soon as it is free.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [this, job, key] { arrived(key, job); },
-            Qt::QueuedConnection);
+            &receiver_, [this, job, key] { arrived(key, job); }, Qt::QueuedConnection);
     });
 }
 

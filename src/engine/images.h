@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -23,7 +24,15 @@ namespace engine {
 // is about to be needed can be decoded ahead on a worker thread. The GUI thread alone uses it.
 class ImageStore {
 public:
-    static ImageStore& instance();
+    ImageStore();
+    // Decodes not yet begun are dropped; one under way is waited for.
+    ~ImageStore();
+    ImageStore(const ImageStore&) = delete;
+    ImageStore& operator=(const ImageStore&) = delete;
+
+    // The store the pictures drawn on a scene come from: the stage's. None for a scene of its
+    // own (a picture rendered apart), whose items draw from the pixmaps they are given.
+    static ImageStore* of(const QGraphicsScene* scene);
 
     // The picture of a file (":/name.png") at a size in device pixels; null when missing.
     QPixmap pixmap(const QString& path, QSize pixels);
@@ -58,7 +67,6 @@ public:
     void clear();
 
 private:
-    ImageStore();
     struct Key {
         QString path;
         QSize pixels;
@@ -99,7 +107,20 @@ private:
     double scale_ = 1;
     qint64 used_ = 0;
     qint64 budget_ = 48ll << 20;
+    // Decodes arrive through it, so none arrives once the store is gone.
+    QObject receiver_;
     QThreadPool workers_;
+};
+
+// A scene whose items draw their pictures from a store.
+class PictureScene : public QGraphicsScene {
+    Q_OBJECT
+public:
+    explicit PictureScene(ImageStore& images) : images_(images) {}
+    ImageStore& images() const { return images_; }
+
+private:
+    ImageStore& images_;
 };
 
 }  // namespace engine

@@ -37,14 +37,24 @@ QRectF anchored(QSizeF size, Anchor anchor) {
 }  // namespace
 
 ImageItem::ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
-    : QGraphicsObject(parent),
-      pixmap_(pixmap),
-      source_(ImageStore::instance().pathOf(pixmap)),
-      rect_(anchored(size, Anchor::Centre)) {}
+    : QGraphicsObject(parent), pixmap_(pixmap), rect_(anchored(size, Anchor::Centre)) {
+    findSource();
+}
+
+void ImageItem::findSource() {
+    // Asked at once: the store forgets the file of a copy it has let go.
+    ImageStore* store = ImageStore::of(scene());
+    source_ = store ? store->pathOf(pixmap_) : QString();
+}
+
+QVariant ImageItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemSceneHasChanged && source_.isEmpty()) findSource();
+    return QGraphicsObject::itemChange(change, value);
+}
 
 void ImageItem::setPixmap(const QPixmap& pixmap) {
     pixmap_ = pixmap;
-    source_ = ImageStore::instance().pathOf(pixmap);
+    findSource();
     scaled_ = QPixmap();
     update();
 }
@@ -53,9 +63,9 @@ QPixmap ImageItem::devicePixmap(QSize pixels, bool live) {
     // A pixel of rounding either way is no reason for another copy.
     const QSize off = pixmap_.size() - pixels;
     if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
-    if (!source_.isEmpty()) {
-        auto& store = ImageStore::instance();
-        const QPixmap p = live ? store.ifReady(source_, pixels) : store.pixmap(source_, pixels);
+    // A picture the stage's store handed out comes at any size from there.
+    if (ImageStore* store = ImageStore::of(scene()); store && !source_.isEmpty()) {
+        const QPixmap p = live ? store->ifReady(source_, pixels) : store->pixmap(source_, pixels);
         if (!p.isNull()) return p;
         if (live) return pixmap_;
     }

@@ -27,8 +27,8 @@ public:
 enum class Anchor { Centre, Left, Right, TopLeft, TopCentre, BottomCentre };
 
 // An image drawn at a given size in design units. It is drawn from a copy at its size on the
-// device: one the image store holds when the pixmap came from there (so it follows the
-// window's scale), or one scaled once from the pixmap given.
+// device: one the stage's image store holds when the pixmap came from there (so it follows
+// the window's scale), or one scaled once from the pixmap given.
 class ImageItem : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -50,14 +50,17 @@ public:
     QPointF maskOffset() const { return maskOffset_; }
     bool hasMask() const { return !mask_.isNull(); }
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
-    void place();
+    void findSource();
     // The copy for a size on the device. Painted on a window (live), a size the store has
     // not decoded yet gives the pixmap in hand, to be drawn scaled, until the store has it.
     QPixmap devicePixmap(QSize pixels, bool live = false);
     void paintMasked(QPainter* painter);
     QPixmap pixmap_;
-    QString source_;  // the file, when the pixmap came from the image store
+    QString source_;  // the file, when the pixmap came from the stage's store
     QPixmap scaled_;  // otherwise: the pixmap at the size last drawn
     QRectF rect_;
     Anchor anchor_ = Anchor::Centre;

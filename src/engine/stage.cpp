@@ -29,7 +29,15 @@ namespace {
 constexpr QRectF kOverflow(-28, -42, 600, 900);
 }  // namespace
 
-Stage::Stage() {
+Stage::Stage() : ownImages_(std::make_unique<ImageStore>()), images_(*ownImages_) {
+    build();
+}
+
+Stage::Stage(ImageStore& images) : images_(images) {
+    build();
+}
+
+void Stage::build() {
     scene_.setSceneRect(kOverflow);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     screens_ = new Layer(kOverflow);
@@ -171,7 +179,7 @@ StageView::StageView(Stage& stage, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(QColor(24, 8, 20));
     // Pictures decoded for a new scale come in on their own; the window then shows them.
-    ImageStore::instance().repaintOnArrival(viewport());
+    stage_.images().repaintOnArrival(viewport());
     fit();
 }
 
@@ -188,7 +196,7 @@ void StageView::fit() {
                         area.center().y() - viewport()->height() / s / 2, viewport()->width() / s,
                         viewport()->height() / s));
     centerOn(area.center());
-    if (isVisible()) ImageStore::instance().setDisplayScale(s * devicePixelRatioF());
+    if (isVisible()) stage_.images().setDisplayScale(s * devicePixelRatioF());
 }
 
 void StageView::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/images.h"
 #include "engine/items.h"
 #include "engine/touch.h"
 
@@ -34,9 +35,13 @@ public:
     // centres sit near the bottom edge, are always whole.
     static constexpr double kBleed = 15;
 
+    // With a picture store of its own, or one that other stages share.
     Stage();
+    explicit Stage(ImageStore& images);
     ~Stage();
     QGraphicsScene& scene() { return scene_; }
+    // The pictures of the window that shows the stage, at its scale.
+    ImageStore& images() { return images_; }
     Node* screens() { return screens_; }
     Node* overlay() { return overlay_; }
     QRectF contentRect() const { return {0, 0, kWidth, kHeight}; }
@@ -64,9 +69,13 @@ public:
     Touchable* hit(QPointF pos) const;
 
 private:
+    void build();
     void send(TouchPhase phase, QPointF pos);
     void setOwner(Touchable* t);
-    QGraphicsScene scene_;
+    // Outlive the scene, whose items draw from the store.
+    std::unique_ptr<ImageStore> ownImages_;
+    ImageStore& images_;
+    PictureScene scene_{images_};
     Layer* screens_;
     Layer* overlay_;
     Touchable* owner_ = nullptr;

@@ -70,9 +70,9 @@ void Screen::goTo(const QString& base, engine::Transition transition, double ms)
     scenes().go(local(base), transition, ms, this);
 }
 
-QSizeF Screen::artSize(const QString& name) {
+QSizeF Screen::artSize(const QString& name) const {
     // The art is made at three times its size in design units.
-    return QSizeF(engine::ImageStore::instance().sourceSize(QStringLiteral(":/") + name)) / 3.0;
+    return QSizeF(app.stage.images().sourceSize(QStringLiteral(":/") + name)) / 3.0;
 }
 
 QPixmap Screen::image(const QString& name) const {
@@ -80,7 +80,7 @@ QPixmap Screen::image(const QString& name) const {
     const QSizeF size = artSize(name);
     QPixmap pixmap;
     if (!size.isEmpty())
-        pixmap = engine::ImageStore::instance().atDisplayScale(QStringLiteral(":/") + name, size);
+        pixmap = app.stage.images().atDisplayScale(QStringLiteral(":/") + name, size);
     if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
     return pixmap;
 }
@@ -194,7 +194,7 @@ bool Screen::contextRequested(QPointF stagePos) {
     const ShareTexts& texts = shareTexts(lang);
     // The menu is answered later: by then the screen may be gone, and the root tells.
     QPointer<engine::Node> alive(root());
-    app.share.menu.show(stagePos, {texts.save, texts.copy}, [this, alive](int index) {
+    app.services.menu.show(stagePos, {texts.save, texts.copy}, [this, alive](int index) {
         if (!alive || !scenes().isCurrent(this)) return;
         if (index == 0) savePicture();
         if (index == 1) copyPicture();
@@ -226,17 +226,17 @@ void Screen::savePicture() {
     }
     const ShareTexts& texts = shareTexts(lang);
     ScreenContext& context = app;
-    app.share.saveDialog.ask(texts.dialogTitle, shareFileName(card->fileWords), texts.fileFilter,
-                             [&context, png, &texts, lang = lang](const QString& path) {
-                                 const QString error = context.share.files.write(path, png);
-                                 if (error.isEmpty()) return;
-                                 context.services.alerts.show(
-                                     texts.alertTitle, texts.saveFailed + reasonIn(lang, error),
-                                     texts.alertButton);
-                             });
+    app.services.saveDialog.ask(texts.dialogTitle, shareFileName(card->fileWords), texts.fileFilter,
+                                [&context, png, &texts, lang = lang](const QString& path) {
+                                    const QString error = context.services.files.write(path, png);
+                                    if (error.isEmpty()) return;
+                                    context.services.alerts.show(
+                                        texts.alertTitle, texts.saveFailed + reasonIn(lang, error),
+                                        texts.alertButton);
+                                });
 }
 
 void Screen::copyPicture() {
     if (const std::optional<ShareCard> card = shareCard())
-        app.share.clipboard.setImage(cardPicture(*card));
+        app.services.clipboard.setImage(cardPicture(*card));
 }

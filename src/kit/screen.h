@@ -53,7 +53,7 @@ protected:
 
     QPixmap image(const QString& name) const;
     // The size a picture is drawn at when nothing else is asked for, in design units.
-    static QSizeF artSize(const QString& name);
+    QSizeF artSize(const QString& name) const;
     engine::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
                                 QPointF centre);
     engine::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/share_services.h"
+#include "system/services.h"
 
 #include <QPointer>
 #include <QWidget>

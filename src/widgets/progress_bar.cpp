@@ -73,10 +73,10 @@ void ProgressBar::set(std::optional<double> value) {
 namespace progressBar3 {
 
 ProgressBar* create(QGraphicsItem* parent, double x, double y, Options options) {
-    // Decoded once for every bar.
-    auto& images = engine::ImageStore::instance();
-    auto file = [&images](const QString& path) {
-        return images.pixmap(path, images.sourceSize(path));
+    // Decoded once for every bar on the stage; a bar in a picture of its own reads the file.
+    engine::ImageStore* images = engine::ImageStore::of(parent ? parent->scene() : nullptr);
+    auto file = [images](const QString& path) {
+        return images ? images->pixmap(path, images->sourceSize(path)) : QPixmap(path);
     };
     auto* bar = new ProgressBar(file(QStringLiteral(":/bars3.png")),
                                 file(QStringLiteral(":/mask.png")), parent);

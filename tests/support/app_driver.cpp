@@ -10,6 +10,23 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace {
+
+// One store of pictures for every app a process builds, as for one window: decoding the art
+// again for each test would make the suite several times slower.
+engine::ImageStore& pictures() {
+    static engine::ImageStore store;
+    // Pixmaps go with the application, not after it.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { store.clear(); });
+        return true;
+    }();
+    (void)cleared;
+    return store;
+}
+
+}  // namespace
+
 AppDriver::AppDriver() : AppDriver(Options{}) {}
 
 AppDriver::AppDriver(Options options) {
@@ -19,40 +36,10 @@ AppDriver::AppDriver(Options options) {
     } else {
         documents_ = options.documents;
     }
-    App::ServiceSet services;
-    auto sound =
-        std::make_unique<fakes::Sound>([this] { return app_ ? app_->clock().now() : 0.0; });
-    auto browser = std::make_unique<fakes::Browser>();
-    auto console = std::make_unique<fakes::Console>();
-    auto random = std::make_unique<fakes::Random>(options.seed);
-    auto clock = std::make_unique<fakes::DeviceClock>(options.today);
-    sound_ = sound.get();
-    browser_ = browser.get();
-    console_ = console.get();
-    random_ = random.get();
-    clock_ = clock.get();
-    services.sound = std::move(sound);
-    auto storage = std::make_unique<fakes::RecordingStorage>(documents_);
-    storage_ = storage.get();
-    services.storage = std::move(storage);
-    services.browser = std::move(browser);
-    services.deviceClock = std::move(clock);
-    services.random = std::move(random);
-    services.console = std::move(console);
-    auto alerts = std::make_unique<fakes::Alerts>();
-    alerts_ = alerts.get();
-    services.alerts = std::move(alerts);
-    auto menu = std::make_unique<fakes::ContextMenu>();
-    auto saveDialog = std::make_unique<fakes::SaveDialog>();
-    auto clipboard = std::make_unique<fakes::Clipboard>();
-    menu_ = menu.get();
-    saveDialog_ = saveDialog.get();
-    clipboard_ = clipboard.get();
-    services.menu = std::move(menu);
-    services.saveDialog = std::move(saveDialog);
-    services.clipboard = std::move(clipboard);
-    // Files are written for real (QSaveFile), wherever the test's dialog answer points.
-    app_ = std::make_unique<App>(std::move(services));
+    services_ = std::make_unique<fakes::Services>(documents_, options.today, options.seed, [this] {
+        return app_ ? app_->clock().now() : 0.0;
+    });
+    app_ = std::make_unique<App>(services_->list(), pictures());
     stage_ = std::make_unique<support::StageDriver>(app_->stage(), app_->scenes());
     // As in a window that has the focus: text fields can take the keyboard.
     QEvent activate(QEvent::WindowActivate);
@@ -89,7 +76,7 @@ void AppDriver::tapAt(QPointF point) {
 }
 
 void AppDriver::press(QPointF point) {
-    if (alerts_->isOpen()) return;  // the alert is modal
+    if (services_->alerts.isOpen()) return;  // the alert is modal
     stage_->press(point);
 }
 
@@ -104,19 +91,19 @@ void AppDriver::drag(QPointF from, QPointF to, int steps, double msPerStep) {
 
 // An open alert is modal: nothing reaches the fields.
 bool AppDriver::type(const QString& field, const QString& text) {
-    return !alerts_->isOpen() && stage_->type(field, text);
+    return !services_->alerts.isOpen() && stage_->type(field, text);
 }
 
 bool AppDriver::backspace(const QString& field, int times) {
-    return !alerts_->isOpen() && stage_->backspace(field, times);
+    return !services_->alerts.isOpen() && stage_->backspace(field, times);
 }
 
 bool AppDriver::paste(const QString& field, const QString& text) {
-    return !alerts_->isOpen() && stage_->paste(field, text);
+    return !services_->alerts.isOpen() && stage_->paste(field, text);
 }
 
 bool AppDriver::key(int key, Qt::KeyboardModifiers modifiers) {
-    if (alerts_->isOpen()) return false;
+    if (services_->alerts.isOpen()) return false;
     if (app_->keyboard().press(key, modifiers)) return true;
     // What the app leaves goes to the item with the focus (a text field), as in the window.
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
@@ -125,7 +112,7 @@ bool AppDriver::key(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool AppDriver::rightClick(QPointF point) {
-    if (alerts_->isOpen()) return false;
+    if (services_->alerts.isOpen()) return false;
     return app_->gestures().request(point);
 }
 
@@ -137,7 +124,7 @@ void AppDriver::longPress(QPointF point, double ms) {
 
 bool AppDriver::clickInto(const QString& field) {
     auto* f = dynamic_cast<controls::TextField*>(find(field));
-    if (!f || alerts_->isOpen()) return false;
+    if (!f || services_->alerts.isOpen()) return false;
     f->lineEdit()->graphicsProxyWidget()->setFocus(Qt::MouseFocusReason);
     return true;
 }
@@ -158,7 +145,7 @@ bool AppDriver::documentExists(const QString& name) const {
 }
 
 int AppDriver::clicks() const {
-    return int(sound_->plays.size());
+    return int(services_->sound.plays.size());
 }
 
 QString paragraphText(AppDriver& d, const QString& name) {

@@ -77,7 +77,7 @@ public:
     void longPress(QPointF point, double ms);
 
     // Presses the open alert's button; false when no alert is open.
-    bool pressAlertButton() { return alerts_->press(); }
+    bool pressAlertButton() { return services_->alerts.press(); }
 
     // Texts shown on the current screen and its overlay.
     QStringList texts() const { return stage_->texts(); }
@@ -88,16 +88,16 @@ public:
     QByteArray readDocument(const QString& name) const;
     bool documentExists(const QString& name) const;
 
-    fakes::Sound& sound() { return *sound_; }
-    fakes::Browser& browser() { return *browser_; }
-    fakes::Console& console() { return *console_; }
-    fakes::Random& random() { return *random_; }
-    fakes::DeviceClock& deviceClock() { return *clock_; }
-    fakes::RecordingStorage& storage() { return *storage_; }
-    fakes::Alerts& alerts() { return *alerts_; }
-    fakes::ContextMenu& menu() { return *menu_; }
-    fakes::SaveDialog& saveDialog() { return *saveDialog_; }
-    fakes::Clipboard& clipboard() { return *clipboard_; }
+    fakes::Sound& sound() { return services_->sound; }
+    fakes::Browser& browser() { return services_->browser; }
+    fakes::Console& console() { return services_->console; }
+    fakes::Random& random() { return services_->random; }
+    fakes::DeviceClock& deviceClock() { return services_->deviceClock; }
+    fakes::RecordingStorage& storage() { return services_->storage; }
+    fakes::Alerts& alerts() { return services_->alerts; }
+    fakes::ContextMenu& menu() { return services_->menu; }
+    fakes::SaveDialog& saveDialog() { return services_->saveDialog; }
+    fakes::Clipboard& clipboard() { return services_->clipboard; }
     int clicks() const;
 
     // The visible area as a picture, at scale pixels per design unit.
@@ -106,16 +106,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> temp_;
     QString documents_;
-    fakes::Sound* sound_ = nullptr;
-    fakes::Browser* browser_ = nullptr;
-    fakes::Console* console_ = nullptr;
-    fakes::Random* random_ = nullptr;
-    fakes::DeviceClock* clock_ = nullptr;
-    fakes::RecordingStorage* storage_ = nullptr;
-    fakes::Alerts* alerts_ = nullptr;
-    fakes::ContextMenu* menu_ = nullptr;
-    fakes::SaveDialog* saveDialog_ = nullptr;
-    fakes::Clipboard* clipboard_ = nullptr;
+    std::unique_ptr<fakes::Services> services_;
     std::unique_ptr<App> app_;
     std::unique_ptr<support::StageDriver> stage_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "system/qt_services.h"
+#include "system/qt_share_services.h"
 #include "system/services.h"
-#include "system/share_services.h"
 
 #include <QImage>
 #include <QPointF>
@@ -199,6 +199,34 @@ class Clipboard final : public sys::Clipboard {
 public:
     void setImage(const QImage& image) override { images.push_back(image); }
     std::vector<QImage> images;
+};
+
+// Every service of the app, in the one list the app takes: fakes that record what the app
+// asks of them, with real files in the documents folder and wherever a save dialog's answer
+// points. now tells the sounds' time.
+class Services final {
+public:
+    Services(QString documents, QDate today, quint32 seed, std::function<double()> now)
+        : sound(std::move(now)), storage(std::move(documents)), deviceClock(today), random(seed) {}
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    sys::Services& list() { return list_; }
+
+    Sound sound;
+    RecordingStorage storage;
+    Browser browser;
+    DeviceClock deviceClock;
+    Random random;
+    Console console;
+    Alerts alerts;
+    ContextMenu menu;
+    SaveDialog saveDialog;
+    Clipboard clipboard;
+    sys::SaveFileWriter files;
+
+private:
+    sys::Services list_{sound,  storage, browser,    deviceClock, random, console,
+                        alerts, menu,    saveDialog, clipboard,   files};
 };
 
 }  // namespace fakes

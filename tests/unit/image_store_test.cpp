@@ -20,20 +20,10 @@ using engine::ImageStore;
 
 namespace {
 
-// The store is one for the process: every test starts it empty, at scale 1, with nothing to
-// decode ahead and its usual budget.
+// Every test has a store of its own (or its window's stage has): empty, at scale 1, with
+// nothing to decode ahead and its usual budget.
 class ImageStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        auto& store = ImageStore::instance();
-        store.clear();
-        store.setPrefetch({});
-        store.setDisplayScale(1);
-        store.setBudget(48ll << 20);
-    }
-
     // A picture file of w x h pixels, each pixel (x, y) coloured by `colour`.
     QString file(const QString& name, int w, int h, QRgb (*colour)(int, int)) {
         QImage image(w, h, QImage::Format_RGB32);
@@ -53,7 +43,7 @@ protected:
     // whose file holds 32 x 32 single black and white pixels; the store decodes it ahead.
     struct CheckerWindow {
         explicit CheckerWindow(const QString& path) : view(stage) {
-            auto& store = ImageStore::instance();
+            ImageStore& store = stage.images();
             store.setPrefetch({{path, {16, 16}}});
             item = new engine::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16},
                                          stage.overlay());
@@ -86,10 +76,10 @@ protected:
     };
 
     QTemporaryDir dir_;
+    ImageStore store;
 };
 
 TEST_F(ImageStoreTest, DecodesOnceAtTheSizeAskedAndKnowsTheFile) {
-    auto& store = ImageStore::instance();
     const QString path = file(QStringLiteral("a.png"), 12, 6, grey);
     EXPECT_EQ(store.sourceSize(path), QSize(12, 6));
     const QPixmap small = store.pixmap(path, {4, 2});
@@ -126,7 +116,7 @@ TEST_F(ImageStoreTest, ScalesInFullColourWhateverTheFileHolds) {
         const QString path =
             save(QStringLiteral("many%1.png").arg(int(format)), picture.convertToFormat(format));
         ASSERT_EQ(QImageReader(path).imageFormat(), format);
-        const QImage third = ImageStore::instance().pixmap(path, {32, 32}).toImage();
+        const QImage third = store.pixmap(path, {32, 32}).toImage();
         ASSERT_EQ(third.size(), QSize(32, 32));
         int worst = 0;
         for (int y = 0; y < 32; ++y) {
@@ -141,7 +131,6 @@ TEST_F(ImageStoreTest, ScalesInFullColourWhateverTheFileHolds) {
 }
 
 TEST_F(ImageStoreTest, KeepsTheRecentWithinItsBudget) {
-    auto& store = ImageStore::instance();
     const QString path = file(QStringLiteral("b.png"), 64, 64, grey);
     const qint64 one = 32 * 32 * 4;
     store.setBudget(2 * one);
@@ -157,7 +146,6 @@ TEST_F(ImageStoreTest, KeepsTheRecentWithinItsBudget) {
 }
 
 TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
-    auto& store = ImageStore::instance();
     const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
     const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
     store.setPrefetch({{a, {20, 10}}, {b, {10, 10}}});
@@ -187,9 +175,8 @@ TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
 // pattern of single pixels keeps every one of them at the scale of its file, and is the
 // store's halved copy at half that.
 TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
-    auto& store = ImageStore::instance();
     const QString path = file(QStringLiteral("c.png"), 16, 16, checker);
-    QGraphicsScene scene;
+    engine::PictureScene scene(store);
     auto* item = new engine::ImageItem(store.pixmap(path, {8, 8}), {8, 8});
     scene.addItem(item);
     item->setPos(4, 4);
@@ -211,8 +198,8 @@ TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
 // scale: a pattern of single pixels, grey when halved at the first size, comes out whole
 // once its copy is in; until then the window shows the old copy rather than wait.
 TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
-    auto& store = ImageStore::instance();
     CheckerWindow w(file(QStringLiteral("d.png"), 32, 32, checker));
+    ImageStore& store = w.stage.images();
     w.view.show();
     QApplication::processEvents();
     const double ratio = w.view.devicePixelRatioF();
@@ -241,7 +228,6 @@ TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
     window.show();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     const int shown = window.paints;
-    auto& store = ImageStore::instance();
     store.repaintOnArrival(&window);
     const QString path = file(QStringLiteral("f.png"), 32, 32, grey);
     EXPECT_TRUE(store.ifReady(path, {16, 16}).isNull());
@@ -278,8 +264,8 @@ TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale
             FAIL() << "the platform did not make the two screens asked for";
         GTEST_SKIP() << "needs a screen of ratio 1 and one of ratio 2";
     }
-    auto& store = ImageStore::instance();
     CheckerWindow w(file(QStringLiteral("e.png"), 32, 32, checker));
+    ImageStore& store = w.stage.images();
     w.view.show();
     w.view.windowHandle()->setScreen(one);
     QApplication::processEvents();
