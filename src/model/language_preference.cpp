@@ -4,7 +4,7 @@
 
 LanguagePreference::LanguagePreference(GlobalState& state, sys::Storage& storage,
                                        sys::Console& console)
-    : state_(state), store_(storage, console) {}
+    : state_(state), save_(storage, console), savea_(storage, console), savep_(storage, console) {}
 
 void LanguagePreference::startRun() {
     state_.scorea = 0;
@@ -12,10 +12,12 @@ void LanguagePreference::startRun() {
 }
 
 std::vector<rules::StartScreen> LanguagePreference::readAtLaunch() {
-    store_.removeLeftovers();
-    state_.wynik = storedNumber(store_.save.getHighScore());
-    state_.wynika = storedNumber(store_.savea.getHighScorea());
-    state_.wynikp = storedNumber(store_.savep.getHighScorep());
+    save_.removeLeftovers();
+    savea_.removeLeftovers();
+    savep_.removeLeftovers();
+    state_.wynik = storedNumber(save_.getHighScore());
+    state_.wynika = storedNumber(savea_.getHighScorea());
+    state_.wynikp = storedNumber(savep_.getHighScorep());
     return rules::startupRoute(state_.wynik, state_.wynika, state_.wynikp);
 }
 
@@ -24,14 +26,14 @@ QString LanguagePreference::choose(Lang chosen) {
     QString second;
     if (chosen == Lang::En) {
         state_.scorea = 100;
-        first = store_.savea.setHighScorea(state_.scorea);
+        first = savea_.setHighScorea(state_.scorea);
         state_.scorep = 0;
-        second = store_.savep.setHighScorep(state_.scorep);
+        second = savep_.setHighScorep(state_.scorep);
     } else {
         state_.scorep = 100;
-        first = store_.savep.setHighScorep(state_.scorep);
+        first = savep_.setHighScorep(state_.scorep);
         state_.scorea = 0;
-        second = store_.savea.setHighScorea(state_.scorea);
+        second = savea_.setHighScorea(state_.scorea);
     }
     return first.isEmpty() ? second : first;
 }

@@ -8,37 +8,28 @@ std::optional<double> storedNumber(const StoredValue& value) {
     return rules::parseNumber(std::get<QString>(value).toStdString());
 }
 
-StoreFiles::StoreFiles(sys::Storage& storage, sys::Console& console)
-    : storage_(storage), console_(console) {}
+ValueFile::ValueFile(sys::Storage& storage, sys::Console& console, QString fileName)
+    : storage_(storage), console_(console), fileName_(std::move(fileName)) {}
 
-std::optional<QString> StoreFiles::loadFile(const QString& name) {
-    auto read = storage_.readDocument(name, kMaxBytes);
-    if (!read.data) {
-        console_.line(QStringLiteral("File error: ") + read.error);
-        return std::nullopt;
-    }
-    return QString::fromUtf8(*read.data);
-}
-
-QString StoreFiles::storeInFile(const QString& name, const QString& data) {
-    const QString error = storage_.writeDocument(name, data.toUtf8());
-    if (!error.isEmpty()) console_.line(QStringLiteral("File error: ") + error);
-    return error;
-}
-
-void StoreFiles::removeLeftovers(const QString& name) {
-    const QString error = storage_.removeLeftovers(name);
-    if (!error.isEmpty()) console_.line(QStringLiteral("File error: ") + error);
-}
-
-StoreModule::StoreModule(StoreFiles& files, QString fileName)
-    : files_(files), fileName_(std::move(fileName)) {}
-
-StoredValue StoreModule::read() {
-    if (auto text = files_.loadFile(fileName_)) return *text;
+StoredValue ValueFile::read() {
+    auto read = storage_.readDocument(fileName_, kMaxBytes);
+    if (read.data) return QString::fromUtf8(*read.data);
+    report(read.error);
     return 0.0;
 }
 
-QString StoreModule::write(double value) {
-    return files_.storeInFile(fileName_, QString::fromStdString(rules::shortestDecimal(value)));
+QString ValueFile::write(double value) {
+    const QString text = QString::fromStdString(rules::shortestDecimal(value));
+    const QString error = storage_.writeDocument(fileName_, text.toUtf8());
+    if (!error.isEmpty()) report(error);
+    return error;
+}
+
+void ValueFile::removeLeftovers() {
+    const QString error = storage_.removeLeftovers(fileName_);
+    if (!error.isEmpty()) report(error);
+}
+
+void ValueFile::report(const QString& reason) {
+    console_.line(QStringLiteral("File error: ") + reason);
 }

@@ -19,87 +19,53 @@ using StoredValue = std::variant<QString, double>;
 // literal with surrounding white space ignored, and anything else is no number.
 std::optional<double> storedNumber(const StoredValue& value);
 
-// Whole-file access shared by the three store modules. Failures go to the console as
-// "File error: " and the system's reason; the caller goes on, told of a failed write.
-class StoreFiles {
+// One value in one file: what each of the three modules is. A failure goes to the console as
+// "File error: " and the system's reason, and the app goes on; a failed write is returned.
+class ValueFile {
 public:
-    StoreFiles(sys::Storage& storage, sys::Console& console);
-    std::optional<QString> loadFile(const QString& name);
-    // The system's reason when the data could not be stored, or empty.
-    [[nodiscard]] QString storeInFile(const QString& name, const QString& data);
-    // Clears what writes of the file cut off by a kill left beside it.
-    void removeLeftovers(const QString& name);
+    // Deletes what writes of the file cut off by a kill left beside it (never the file).
+    void removeLeftovers();
 
     // No flag is ever this long; a bigger file is not read into memory.
     static constexpr qint64 kMaxBytes = 4096;
 
-private:
-    sys::Storage& storage_;
-    sys::Console& console_;
-};
-
-// One module: one value in one file.
-class StoreModule {
-public:
-    StoreModule(StoreFiles& files, QString fileName);
+protected:
+    ValueFile(sys::Storage& storage, sys::Console& console, QString fileName);
     StoredValue read();
     // The system's reason when the value could not be stored, or empty.
     [[nodiscard]] QString write(double value);
-    void removeLeftovers() { files_.removeLeftovers(fileName_); }
-    const QString& fileName() const { return fileName_; }
 
 private:
-    StoreFiles& files_;
+    void report(const QString& reason);
+
+    sys::Storage& storage_;
+    sys::Console& console_;
     QString fileName_;
 };
 
 // `save`: the start-up mark (no screen writes it).
-class Save {
+class Save : public ValueFile {
 public:
-    explicit Save(StoreFiles& files) : module_(files, QStringLiteral("zgodakalkulator.txt")) {}
-    StoredValue getHighScore() { return module_.read(); }
-    [[nodiscard]] QString setHighScore(double value) { return module_.write(value); }
-    void removeLeftovers() { module_.removeLeftovers(); }
-
-private:
-    StoreModule module_;
+    Save(sys::Storage& storage, sys::Console& console)
+        : ValueFile(storage, console, QStringLiteral("zgodakalkulator.txt")) {}
+    StoredValue getHighScore() { return read(); }
+    [[nodiscard]] QString setHighScore(double value) { return write(value); }
 };
 
 // `savea`: the English flag, 100 once English has been chosen.
-class Savea {
+class Savea : public ValueFile {
 public:
-    explicit Savea(StoreFiles& files) : module_(files, QStringLiteral("zgodakalkulatora.txt")) {}
-    StoredValue getHighScorea() { return module_.read(); }
-    [[nodiscard]] QString setHighScorea(double value) { return module_.write(value); }
-    void removeLeftovers() { module_.removeLeftovers(); }
-
-private:
-    StoreModule module_;
+    Savea(sys::Storage& storage, sys::Console& console)
+        : ValueFile(storage, console, QStringLiteral("zgodakalkulatora.txt")) {}
+    StoredValue getHighScorea() { return read(); }
+    [[nodiscard]] QString setHighScorea(double value) { return write(value); }
 };
 
 // `savep`: the Polish flag, 100 once Polish has been chosen.
-class Savep {
+class Savep : public ValueFile {
 public:
-    explicit Savep(StoreFiles& files) : module_(files, QStringLiteral("zgodakalkulatorp.txt")) {}
-    StoredValue getHighScorep() { return module_.read(); }
-    [[nodiscard]] QString setHighScorep(double value) { return module_.write(value); }
-    void removeLeftovers() { module_.removeLeftovers(); }
-
-private:
-    StoreModule module_;
-};
-
-struct PreferenceStore {
-    PreferenceStore(sys::Storage& storage, sys::Console& console)
-        : files(storage, console), save(files), savea(files), savep(files) {}
-    // What writes cut off by a kill left beside the three files goes.
-    void removeLeftovers() {
-        save.removeLeftovers();
-        savea.removeLeftovers();
-        savep.removeLeftovers();
-    }
-    StoreFiles files;
-    Save save;
-    Savea savea;
-    Savep savep;
+    Savep(sys::Storage& storage, sys::Console& console)
+        : ValueFile(storage, console, QStringLiteral("zgodakalkulatorp.txt")) {}
+    StoredValue getHighScorep() { return read(); }
+    [[nodiscard]] QString setHighScorep(double value) { return write(value); }
 };

@@ -21,7 +21,9 @@ struct StoreTest : ::testing::Test {
     QString docs = temp.filePath("docs");
     sys::FolderStorage storage{docs};
     fakes::Console console;
-    PreferenceStore store{storage, console};
+    Save save{storage, console};
+    Savea savea{storage, console};
+    Savep savep{storage, console};
 
     void put(const QString& name, const QByteArray& data) {
         QDir().mkpath(docs);
@@ -38,20 +40,20 @@ struct StoreTest : ::testing::Test {
 }  // namespace
 
 TEST_F(StoreTest, WritesThePlainDecimalValueAndNothingElse) {
-    EXPECT_EQ(store.savep.setHighScorep(100), "");
-    EXPECT_EQ(store.savea.setHighScorea(0), "");
+    EXPECT_EQ(savep.setHighScorep(100), "");
+    EXPECT_EQ(savea.setHighScorea(0), "");
     EXPECT_EQ(get("zgodakalkulatorp.txt"), "100");
     EXPECT_EQ(get("zgodakalkulatora.txt"), "0");
-    EXPECT_EQ(store.savep.setHighScorep(0), "");  // each write replaces the whole file
+    EXPECT_EQ(savep.setHighScorep(0), "");  // each write replaces the whole file
     EXPECT_EQ(get("zgodakalkulatorp.txt"), "0");
-    EXPECT_EQ(std::get<QString>(store.savep.getHighScorep()), "0");
+    EXPECT_EQ(std::get<QString>(savep.getHighScorep()), "0");
     EXPECT_TRUE(console.lines.isEmpty());
     // Nothing but the one file is left behind (no temporary files).
     EXPECT_EQ(QDir(docs).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(StoreTest, AMissingFileReadsAsZeroAndIsReported) {
-    const StoredValue v = store.save.getHighScore();
+    const StoredValue v = save.getHighScore();
     ASSERT_TRUE(std::holds_alternative<double>(v));
     EXPECT_EQ(std::get<double>(v), 0);
     EXPECT_EQ(storedNumber(v), 0);
@@ -68,19 +70,18 @@ TEST_F(StoreTest, ContentReadsAsANumberOrAsNothing) {
     };
     for (const auto& [content, expected] : cases) {
         put("zgodakalkulatora.txt", content);
-        EXPECT_EQ(storedNumber(store.savea.getHighScorea()), expected)
-            << content.toHex().toStdString();
+        EXPECT_EQ(storedNumber(savea.getHighScorea()), expected) << content.toHex().toStdString();
     }
 }
 
 TEST_F(StoreTest, UnreadableShapesOfAFileNeverStopTheApp) {
     // A directory where the file should be.
     QDir().mkpath(QDir(docs).filePath("zgodakalkulatorp.txt"));
-    EXPECT_EQ(storedNumber(store.savep.getHighScorep()), 0);
-    EXPECT_EQ(store.savep.setHighScorep(100), "Is a directory");  // cannot replace one
+    EXPECT_EQ(storedNumber(savep.getHighScorep()), 0);
+    EXPECT_EQ(savep.setHighScorep(100), "Is a directory");  // cannot replace one
     // A huge file is not read into memory.
     put("zgodakalkulatora.txt", QByteArray(10 * 1024 * 1024, '1'));
-    EXPECT_EQ(storedNumber(store.savea.getHighScorea()), 0);
+    EXPECT_EQ(storedNumber(savea.getHighScorea()), 0);
     ASSERT_EQ(console.lines.size(), 3);
     for (const QString& line : console.lines)
         EXPECT_TRUE(line.startsWith("File error: ")) << line.toStdString();
@@ -95,12 +96,12 @@ TEST(Store, AnUnwritableDocumentsFolderIsReportedAndWritesNothing) {
     blocker.close();
     sys::FolderStorage storage(temp.filePath("blocker/docs"));
     fakes::Console console;
-    PreferenceStore store(storage, console);
-    const QString error = store.savea.setHighScorea(100);
+    Savea savea(storage, console);
+    const QString error = savea.setHighScorea(100);
     EXPECT_FALSE(error.isEmpty());  // the caller is told
     ASSERT_EQ(console.lines.size(), 1);
     EXPECT_EQ(console.lines[0], "File error: " + error);
-    EXPECT_EQ(storedNumber(store.savea.getHighScorea()), 0);
+    EXPECT_EQ(storedNumber(savea.getHighScorea()), 0);
 }
 
 TEST(Store, AReadOnlyFolderKeepsTheOldValue) {
@@ -109,12 +110,12 @@ TEST(Store, AReadOnlyFolderKeepsTheOldValue) {
     OrdinaryUser user;
     sys::FolderStorage storage(temp.path());
     fakes::Console console;
-    PreferenceStore store(storage, console);
-    EXPECT_EQ(store.savep.setHighScorep(100), "");
+    Savep savep(storage, console);
+    EXPECT_EQ(savep.setHighScorep(100), "");
     QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(store.savep.setHighScorep(0), "Permission denied");
+    EXPECT_EQ(savep.setHighScorep(0), "Permission denied");
     QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(storedNumber(store.savep.getHighScorep()), 100);
+    EXPECT_EQ(storedNumber(savep.getHighScorep()), 100);
     EXPECT_EQ(console.lines.size(), 1);
 }
 
@@ -163,10 +164,9 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadAndAWriteReplacesWhateverStandsAtTheNam
          "Not a regular file"},
         {"a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", at)); }, "Not a regular file"},
         {"a directory", [&] { ASSERT_TRUE(QDir().mkpath(at)); }, "Is a directory"},
-        {"too big a file", [&] { put(name, QByteArray(StoreFiles::kMaxBytes + 1, '0')); },
+        {"too big a file", [&] { put(name, QByteArray(ValueFile::kMaxBytes + 1, '0')); },
          "File too large"},
-        {"a file just small enough", [&] { put(name, QByteArray(StoreFiles::kMaxBytes, '0')); },
-         ""},
+        {"a file just small enough", [&] { put(name, QByteArray(ValueFile::kMaxBytes, '0')); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,7 +179,7 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadAndAWriteReplacesWhateverStandsAtTheNam
         console.lines.clear();
 
         // Never waits on a pipe and never reads through a link.
-        const StoredValue v = store.savep.getHighScorep();
+        const StoredValue v = savep.getHighScorep();
         if (c.reason.isEmpty()) {
             EXPECT_TRUE(console.lines.isEmpty());
             EXPECT_EQ(storedNumber(v), 0);
@@ -188,7 +188,7 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadAndAWriteReplacesWhateverStandsAtTheNam
             EXPECT_EQ(std::get<double>(v), 0);
         }
 
-        const QString error = store.savep.setHighScorep(100);
+        const QString error = savep.setHighScorep(100);
         if (QString(c.what) == "a directory") {
             EXPECT_EQ(error, "Is a directory");
             continue;
@@ -211,10 +211,10 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsReportedAndAWriteStillReplacesIt) {
     OrdinaryUser::own(temp.path());
     OrdinaryUser user;
     QFile::setPermissions(QDir(docs).filePath("zgodakalkulatorp.txt"), QFile::WriteOwner);
-    EXPECT_EQ(std::get<double>(store.savep.getHighScorep()), 0);
+    EXPECT_EQ(std::get<double>(savep.getHighScorep()), 0);
     EXPECT_EQ(console.lines, QStringList{"File error: Permission denied"});
-    EXPECT_EQ(store.savep.setHighScorep(0), "");
-    EXPECT_EQ(std::get<QString>(store.savep.getHighScorep()), "0");
+    EXPECT_EQ(savep.setHighScorep(0), "");
+    EXPECT_EQ(std::get<QString>(savep.getHighScorep()), "0");
 }
 
 TEST_F(StoreTest, LeftoversOfCutOffWritesGoAndNothingElse) {
@@ -230,7 +230,9 @@ TEST_F(StoreTest, LeftoversOfCutOffWritesGoAndNothingElse) {
     put("../target", "keep");
     ASSERT_TRUE(QFile::link(target, QDir(docs).filePath("zgodakalkulatora.txt.LINK00")));
 
-    store.removeLeftovers();
+    save.removeLeftovers();
+    savea.removeLeftovers();
+    savep.removeLeftovers();
     QStringList left = notOurs;
     left << "zgodakalkulatora.txt.LINK00";
     left.sort();
