@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     };
     for (const char* which : {"text", "wheels"}) {
         AppDriver driver;
-        // The preview lives on the stage, outside any screen: it goes before the app does.
+        // The preview lives on the stage, outside any screen: it is deleted before the app is.
         std::unique_ptr<engine::Node> preview(widgetPreview(driver, QString::fromLatin1(which)));
         save(driver, folder, which == QStringLiteral("text") ? "widgets_text" : "widgets_wheels");
     }

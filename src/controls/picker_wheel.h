@@ -63,7 +63,8 @@ public:
     double position(int column) const { return columns_.at(column).pos; }
     // Puts a row in the band at once, stopping any motion of the column.
     void setRow(int column, int row);
-    // Where, on the stage, a column's band is: for driving the wheel from tests and tools.
+    // Where, on the stage, a column's band is: the keyboard turns a column there, as the
+    // mouse wheel would.
     QPointF bandCentre(int column) const;
     // A column's band, in the wheel's own coordinates (the keyboard's focus ring goes round it).
     QRectF bandRect(int column) const {

@@ -41,8 +41,8 @@ template <std::convertible_to<Action>... Steps>
 Action sequence(Steps&&... steps);
 // The body times times over; fewer than one is none.
 Action repeat(int times, Action body);
-// Until cancelled or its owner goes. The body must take time, or it would never let time move
-// on: one that takes none throws std::invalid_argument.
+// Until cancelled, or until its owner is destroyed. The body must take time, or it would never
+// let time move on: one that takes none throws std::invalid_argument.
 Action repeatForever(Action body);
 
 // Tweens, delays and calls put in sequence and repeated, in the engine's own words, e.g.

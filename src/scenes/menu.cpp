@@ -7,25 +7,29 @@
 
 namespace {
 
-struct MenuTexts {
-    std::array<QString, 5> labels;
+// One entry a test: its first screen (the Polish name; English adds "_angielski"), its label
+// in each language, and where its button's centre lies in the scroll area.
+struct MenuEntry {
+    const char* scene;
+    const char* polish;
+    const char* english;
+    double y;
 };
 
-const MenuTexts kPolish{
-    {QStringLiteral("Kalkulator Miłości"), QStringLiteral("Numerologia Partnerska"),
-     QStringLiteral("Zgodność Znaków Zodiaku"), QStringLiteral("Zgodność Chińskiego Zodiaku"),
-     QStringLiteral("Kocha Nie Kocha")}};
-const MenuTexts kEnglish{
-    {QStringLiteral("Love Calculator"), QStringLiteral("Numerology Compatibility"),
-     QStringLiteral("Zodiac Compatibility"), QStringLiteral("Chinese Zodiac Compatibility"),
-     QStringLiteral("Love Doesn't Love")}};
+constexpr std::array<MenuEntry, 5> kEntries{{
+    {"imiona", "Kalkulator Miłości", "Love Calculator", 140},
+    {"numerologiczny_partnerski", "Numerologia Partnerska", "Numerology Compatibility", 270},
+    {"partnerski", "Zgodność Znaków Zodiaku", "Zodiac Compatibility", 400},
+    {"partnerski_chinski", "Zgodność Chińskiego Zodiaku", "Chinese Zodiac Compatibility", 520},
+    {"kocha_nie_kocha", "Kocha Nie Kocha", "Love Doesn't Love", 640},
+}};
 
-// The first screen of each test, in button order (Polish names; English adds "_angielski").
-const std::array<QString, 5> kTests{
-    QStringLiteral("imiona"), QStringLiteral("numerologiczny_partnerski"),
-    QStringLiteral("partnerski"), QStringLiteral("partnerski_chinski"),
-    QStringLiteral("kocha_nie_kocha")};
-constexpr std::array<double, 5> kButtonY{140, 270, 400, 520, 640};
+// Which label of an entry a menu shows.
+struct MenuTexts {
+    const char* MenuEntry::*label;
+};
+const MenuTexts kPolish{&MenuEntry::polish};
+const MenuTexts kEnglish{&MenuEntry::english};
 
 class Menu final : public Screen {
 public:
@@ -38,11 +42,12 @@ private:
         // The scroll area lies over the screen and does not move with transitions.
         scroll_ = addOverlayScroll({10, 65}, {engine::Stage::kWidth, engine::Stage::kHeight}, 65,
                                    QStringLiteral("menu-area"));
-        for (std::size_t i = 0; i < kTests.size(); ++i) {
-            auto* button = addButton(scroll_->content(), QStringLiteral("b3.png"), {500, 100},
-                                     {kCentreX, kButtonY[i]}, texts_.labels[i], 30);
+        for (const MenuEntry& entry : kEntries) {
+            auto* button =
+                addButton(scroll_->content(), QStringLiteral("b3.png"), {500, 100},
+                          {kCentreX, entry.y}, QString::fromUtf8(entry.*texts_.label), 30);
             button->setHandOff(scroll_);
-            const QString target = kTests[i];
+            const QString target = QString::fromLatin1(entry.scene);
             onTap(button, [this, target] {
                 playClick();
                 goTo(target, engine::Transition::SlideDown);

@@ -37,7 +37,7 @@ void DatePicker::stop() {
 }
 
 QVariant DatePicker::itemChange(GraphicsItemChange change, const QVariant& value) {
-    // Taken off the display: the check ends and the wheel goes with it.
+    // Taken off the display: the check ends and the wheel is deleted with it.
     if (change == ItemSceneHasChanged && !value.value<QGraphicsScene*>() && timer_) {
         stop();
         delete wheel_;

@@ -70,7 +70,8 @@ private:
 };
 
 // The date picker of one language: `datePickerWheel` (Polish month names) or
-// `datePickerWheela` (English). Made once per run; the year list is fixed then.
+// `datePickerWheela` (English). The date screen makes one each time it is built, with the
+// hundred years up to the device's year then.
 class DatePickerWheel {
 public:
     DatePickerWheel(QStringList monthNames, std::vector<int> years, sys::DeviceClock& deviceClock,

@@ -231,7 +231,7 @@ TEST_F(DateWheelTest, StartValuesOutsideTheListsAreClamped) {
 TEST_F(DateWheelTest, RemovalStopsTheCheck) {
     make();
     EXPECT_TRUE(picker->monitoring());
-    // Taken off the display: the timer ends and the wheel goes.
+    // Taken off the display: the timer ends and the wheel is deleted.
     stage.scene().removeItem(picker.get());
     EXPECT_FALSE(picker->monitoring());
     EXPECT_EQ(picker->wheel(), nullptr);

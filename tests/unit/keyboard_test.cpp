@@ -136,7 +136,7 @@ TEST_F(KeyboardTest, TabWalksTheButtonsInReadingOrderAndTheScreenMayTakeAKeyFirs
     screen->keys = [](int key) { return key == Qt::Key_Return; };
     EXPECT_TRUE(keyboard.press(Qt::Key_Return));
     EXPECT_EQ(taps[2], 2);
-    // A button that goes takes its focus with it.
+    // A deleted button takes its focus with it.
     delete bottomRight;
     EXPECT_EQ(keyboard.focus(), nullptr);
 }

@@ -41,7 +41,7 @@ private:
 };
 
 struct SceneManagerTest : ::testing::Test {
-    // The log outlives the manager: screens still log their destroy when it goes.
+    // The log outlives the manager: screens still log their destroy when it is destroyed.
     std::vector<QString> log;
     int alive = 0;
     engine::Clock clock;
