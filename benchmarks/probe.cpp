@@ -15,7 +15,6 @@
 #include "engine/clock.h"
 #include "engine/images.h"
 #include "engine/stage.h"
-#include "support/stage_driver.h"
 #include "system/desktop_services.h"
 
 #include <QApplication>
@@ -121,7 +120,13 @@ int main(int argc, char** argv) {
     engine::ImageStore pictures;
     App app(services.services(), pictures);
     auto& scenes = app.scenes();
-    support::StageDriver driver(app.stage(), scenes);
+    // A visible object on the stage by name; the probe touches the real app through its stage.
+    auto find = [&app](const QString& name) -> QGraphicsObject* {
+        for (QGraphicsItem* item : app.stage().scene().items())
+            if (item->isVisible() && item->data(0).toString() == name)
+                return item->toGraphicsObject();
+        return nullptr;
+    };
 
     // The walks drive the clock themselves, a frame at a time.
     std::unique_ptr<engine::ClockPump> pump;
@@ -245,11 +250,10 @@ int main(int argc, char** argv) {
 
     if (scenario == QStringLiteral("daisy")) {
         bench::playDaisyHalfway(
-            scenes, [&](double ms) { runUntil([] { return false; }, int(ms)); },
-            [&](const QString& n) { return driver.find(n); },
+            scenes, [&](double ms) { runUntil([] { return false; }, int(ms)); }, find,
             [&](QPointF p) {
-                driver.press(p);
-                driver.release(p);
+                app.stage().touchBegan(p);
+                app.stage().touchEnded(p);
             });
         qtApp.resetFigures();
         const double cpu0 = processCpuMs();
@@ -271,7 +275,7 @@ int main(int argc, char** argv) {
         // A name field of the Love Calculator focused, its caret blinking, nothing else moving.
         scenes.go(QStringLiteral("imiona"), engine::Transition::None, 0);
         runUntil([] { return false; }, 1500);
-        auto* field = qobject_cast<controls::TextField*>(driver.find(QStringLiteral("name1")));
+        auto* field = qobject_cast<controls::TextField*>(find(QStringLiteral("name1")));
         if (!field) {
             std::fprintf(stderr, "no name field\n");
             return 1;
