@@ -9,7 +9,7 @@
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
 #include "engine/stage.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "support/stage_driver.h"
 #include "system/qt_services.h"
 #include "widgets/date_picker_wheel.h"
@@ -492,7 +492,7 @@ int main(int argc, char** argv) {
         ShotDriver driver(cardSeed++);
         if (!allCards && !documented.contains(QString::fromLatin1(shot.file))) continue;
         shot.reach(driver);
-        const auto* screen = dynamic_cast<const Screen*>(driver.app().scenes().current());
+        const auto* screen = dynamic_cast<const ResultScreen*>(driver.app().scenes().current());
         const std::optional<QImage> picture = screen ? screen->sharePicture() : std::nullopt;
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(shot.file) + QStringLiteral(".png"));

@@ -42,6 +42,9 @@ public:
     void setSize(QSizeF size);
     void setAnchor(Anchor anchor);
     void setName(const QString& name) { setData(0, name); }
+    // The picture file shown ("7.png"), when the item was made from one by name.
+    void setFile(const QString& file) { file_ = file; }
+    const QString& file() const { return file_; }
 
     // Draws the image only where the mask image is white (black and everything outside the
     // mask hide it). The mask is drawn at maskSize, centred on offset from the image's centre.
@@ -57,6 +60,7 @@ private:
     QPixmap devicePixmap(QSize pixels, bool live = false);
     void paintMasked(QPainter* painter);
     QPixmap pixmap_;
+    QString file_;
     QString source_;  // the file, when the pixmap came from the image store
     QPixmap scaled_;  // otherwise: the pixmap at the size last drawn
     QRectF rect_;

@@ -5,14 +5,12 @@
 #include "engine/items.h"
 #include "engine/scene.h"
 #include "kit/context.h"
-#include "kit/share_card.h"
 #include "kit/utils.h"
 
 #include <QPixmap>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 // The screen kit: what every screen of the app is built from.
 class Screen : public engine::Scene {
@@ -22,22 +20,10 @@ public:
 
     // Loads the click sound, then builds the content back to front.
     void create() final;
-    // What lies over the screen goes as soon as hiding begins.
+    // What lies over the screen is removed as soon as hiding begins.
     void willHide() override;
-    // Once hidden, every screen that is not showing goes.
+    // Once hidden, every screen that is not showing is deleted.
     void didHide() override;
-
-    // The picture of the screen's result to keep or share; nothing on a screen without a
-    // result, or before its result shows. Result screens give theirs.
-    virtual std::optional<ShareCard> shareCard() const { return std::nullopt; }
-    // Where there is a card: a right-click or long press opens "Save picture…" / "Copy
-    // picture", and Ctrl+S and Ctrl+C do the same.
-    bool contextRequested(QPointF stagePos) override;
-    bool keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
-    void savePicture();
-    void copyPicture();
-    // The card drawn, as saving or copying would give it.
-    std::optional<QImage> sharePicture() const;
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
@@ -89,7 +75,6 @@ protected:
 private:
     void removeOverlay();
     void markMainButton();
-    QImage cardPicture(const ShareCard& card) const;
     std::unique_ptr<sys::SoundEffect> click_;
     controls::ScrollView* overlayScroll_ = nullptr;
 

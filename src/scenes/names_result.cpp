@@ -1,7 +1,7 @@
 // The Love Calculator's result: the two names, a heart filled to their score, the score and the
 // verdict of its band.
 #include "engine/stage.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "rules/love_score.h"
 #include "rules/number_text.h"
 #include "scenes/registry.h"
@@ -54,10 +54,10 @@ constexpr double kNameOffset = 120;
 constexpr double kNameMaxWidth = 190;
 constexpr double kHeartY = 218;
 
-class NamesResult final : public Screen {
+class NamesResult final : public ResultScreen {
 public:
     NamesResult(ScreenContext& app, Lang lang, const ResultTexts& texts)
-        : Screen(app, lang), texts_(texts) {}
+        : ResultScreen(app, lang), texts_(texts) {}
 
     std::optional<ShareCard> shareCard() const override {
         ShareCard card;

@@ -1,7 +1,7 @@
 // The result screen of both sign tests: the two signs' pictures and names, then, in a scroll
 // area, the pair's description, its match score as a sentence and the same score as a bar.
 #include "engine/stage.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "scenes/registry.h"
 #include "scenes/sign_screen_title.h"
 #include "scenes/sign_tables.h"
@@ -88,10 +88,10 @@ constexpr double kBarGap = 40;
 constexpr double kBarWidth = 300;
 constexpr double kBarHeight = 65;
 
-class SignPairResult final : public Screen {
+class SignPairResult final : public ResultScreen {
 public:
     SignPairResult(ScreenContext& app, Lang lang, const PairResultTexts& texts)
-        : Screen(app, lang), texts_(texts) {}
+        : ResultScreen(app, lang), texts_(texts) {}
 
     // The two signs with their pictures, the score line with its bar and the description's
     // opening; none for a pair the tables do not score.
@@ -169,7 +169,6 @@ private:
             file = signs.pictures[std::size_t(found - labels.begin())];
             auto* picture = addImage(root(), file, kPictureSize, {x, texts_.layout.pictureY});
             picture->setName(objectName);
-            picture->setProperty("picture", file);
         }
         auto* label = addText(root(), name, kNameSize, {x, texts_.layout.nameY});
         label->setName(objectName + QStringLiteral("-name"));

@@ -2,6 +2,7 @@
 #include "controls/image_button.h"
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
+#include "engine/items.h"
 #include "engine/scene.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
@@ -141,8 +142,8 @@ void runTest(AppDriver& d, const Language& l, Date user, Date partner) {
 }
 
 QString pictureOf(AppDriver& d, const char* which) {
-    QGraphicsObject* item = d.find(which);
-    return item ? item->property("picture").toString() : QString();
+    auto* item = dynamic_cast<engine::ImageItem*>(d.find(which));
+    return item ? item->file() : QString();
 }
 
 // The words of the shown description, joined by single blanks.
