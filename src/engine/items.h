@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace engine {
 
@@ -90,9 +91,14 @@ public:
     double width() const { return rect_.width(); }
     double height() const { return rect_.height(); }
     void setName(const QString& name) { setData(0, name); }
+    // Sets the font smaller when the text on one line is wider than maxWidth, so that it fits.
+    void fitToWidth(double maxWidth);
 
     // The font every text of the app uses, at a size in design units.
     static QFont systemFont(double size);
+    // The size, at most the font's own pixel size, at which every text fits on one line
+    // maxWidth wide: smaller in proportion to the widest one that does not.
+    static double sizeToFit(const QStringList& texts, const QFont& font, double maxWidth);
 
 private:
     void layout();

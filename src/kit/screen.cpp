@@ -92,8 +92,14 @@ engine::ImageItem* Screen::addImage(QGraphicsItem* parent, const QString& name, 
 
 engine::TextItem* Screen::addText(QGraphicsItem* parent, const QString& text, double size,
                                   QPointF centre, const QColor& color) {
-    auto* item = new engine::TextItem(text, size, parent ? parent : root());
+    auto* item = addTypedText(parent, typesetIn(lang, text), size, centre);
     item->setColor(color);
+    return item;
+}
+
+engine::TextItem* Screen::addTypedText(QGraphicsItem* parent, const QString& text, double size,
+                                       QPointF centre) {
+    auto* item = new engine::TextItem(text, size, parent ? parent : root());
     item->setPos(centre);
     return item;
 }
@@ -127,13 +133,14 @@ void Screen::addBackground() {
     bg->setName(QStringLiteral("background"));
 }
 
-void Screen::addHeader(const QString& title) {
+void Screen::addHeader(const QString& title, TitleFit fit) {
     // In front of all the screen's content, whenever that is made and wherever it moves (a
     // plucked petal flies under it); only what lies over the screen and alerts come first.
     auto* bar = addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
     bar->setZValue(kHeaderZ);
     auto* text = addText(root(), title, 36, {kCentreX, 20}, Qt::black);
     text->setBoxWidth(500, Qt::AlignHCenter);
+    if (fit == TitleFit::OneLine) text->fitToWidth(480);
     text->setName(QStringLiteral("title"));
     text->setZValue(kHeaderZ);
 }

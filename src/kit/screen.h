@@ -5,6 +5,7 @@
 #include "engine/items.h"
 #include "engine/scene.h"
 #include "kit/context.h"
+#include "kit/typeset.h"
 #include "kit/utils.h"
 
 #include <QPixmap>
@@ -42,8 +43,12 @@ protected:
     static QSizeF artSize(const QString& name);
     engine::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
                                 QPointF centre);
+    // A text of the screen's own, set as its language sets text (typesetIn).
     engine::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,
                               QPointF centre, const QColor& color = Qt::white);
+    // What a user typed, shown exactly as typed.
+    engine::TextItem* addTypedText(QGraphicsItem* parent, const QString& text, double size,
+                                   QPointF centre);
     controls::ImageButton* addButton(QGraphicsItem* parent, const QString& imageName, QSizeF size,
                                      QPointF centre, const QString& label = {},
                                      double fontSize = 36);
@@ -59,7 +64,11 @@ protected:
 
     // One of the nine backgrounds, drawn at random, behind everything.
     void addBackground();
-    void addHeader(const QString& title);
+    // A title too wide for the bar wraps in it, or (OneLine) is set smaller on one line: the
+    // sign tests' longer titles ("Zgodność Chińskiego Zodiaku") would wrap onto a second line
+    // that runs off the bar.
+    enum class TitleFit { Wrap, OneLine };
+    void addHeader(const QString& title, TitleFit fit = TitleFit::Wrap);
     void addCornerButtons(bool home, bool settings);
 
     // A tap runs the press animation, then the action (unless the screen is leaving by then).

@@ -1,6 +1,7 @@
 #include "kit/share_card.h"
 
 #include "engine/items.h"
+#include "kit/typeset.h"
 #include "widgets/progress_bar.h"
 
 #include <QGraphicsRectItem>
@@ -36,8 +37,7 @@ engine::TextItem* text(QGraphicsItem* parent, const QString& value, double size,
                        const QColor& color = Qt::white, double box = 0, double maxWidth = 0) {
     auto* item = new engine::TextItem(value, size, parent);
     if (box > 0) item->setBoxWidth(box, Qt::AlignHCenter);
-    if (maxWidth > 0 && item->width() > maxWidth)
-        item->setFont(engine::TextItem::systemFont(size * maxWidth / item->width()));
+    if (maxWidth > 0) item->fitToWidth(maxWidth);
     auto* shadow = new engine::TextItem(value, size, parent);
     shadow->setFont(item->font());
     if (box > 0) shadow->setBoxWidth(box, Qt::AlignHCenter);
@@ -48,13 +48,6 @@ engine::TextItem* text(QGraphicsItem* parent, const QString& value, double size,
     shadow->setPos(at + QPointF(0, size * 0.06));
     item->setPos(at);
     return item;
-}
-
-// In Polish a one-letter word (a, i, o, u, w, z) never ends a line: it is bound to the next.
-QString bindShortWords(QString text, Lang lang) {
-    if (lang != Lang::Pl) return text;
-    static const QRegularExpression single(QStringLiteral("(^|\\s)([aiouwzAIOUWZ]) +"));
-    return text.replace(single, QStringLiteral("\\1\\2\u00A0"));
 }
 
 using Images = std::function<QPixmap(const QString& name)>;
@@ -85,8 +78,7 @@ void addTitle(engine::Node* root, const QString& titleText, const Images& image)
     auto* title = new engine::TextItem(titleText, 36, root);
     title->setColor(Qt::black);
     title->setPos(kMid, 22);
-    if (title->width() > 480)
-        title->setFont(engine::TextItem::systemFont(36 * 480 / title->width()));
+    title->fitToWidth(480);
 }
 
 // The two sides, each with its picture above it when either has one, and a "+" between them.
@@ -110,11 +102,9 @@ double addSides(engine::Node* content, double y, const ShareCard& card, const Im
         y += pictureSize + 8;
     }
     // Both sides in one size: the one that lets the wider fit.
-    double sideSize = kSideSize;
-    for (const ShareCard::Side& side : card.sides) {
-        const double width = engine::TextItem(side.text, kSideSize).width();
-        if (width > kSideWidth) sideSize = std::min(sideSize, kSideSize * kSideWidth / width);
-    }
+    const double sideSize =
+        engine::TextItem::sizeToFit({card.sides[0].text, card.sides[1].text},
+                                    engine::TextItem::systemFont(kSideSize), kSideWidth);
     for (int i = 0; i < 2; ++i) {
         text(content, card.sides[std::size_t(i)].text, sideSize,
              {kMid + (i == 0 ? -kOffset : kOffset), y});
@@ -171,7 +161,7 @@ double addWords(engine::Node* content, double y, const ShareCard& card) {
     // As large as the room above the app's name allows; a text too long even in small print
     // keeps its first sentences.
     const double room = kFooterTop - y;
-    QString shown = bindShortWords(card.paragraph, card.lang);
+    QString shown = typesetIn(card.lang, card.paragraph);
     double size = card.paragraph.size() < 60 ? 34 : 26;
     auto fits = [&](const QString& t, double s) {
         engine::TextItem probe(t, s);
@@ -180,7 +170,7 @@ double addWords(engine::Node* content, double y, const ShareCard& card) {
     };
     while (size > kSmallestParagraph && !fits(shown, size)) size -= 1;
     for (int chars = int(card.paragraph.size()) - 20; !fits(shown, size) && chars > 40; chars -= 20)
-        shown = bindShortWords(firstSentences(card.paragraph, chars), card.lang);
+        shown = typesetIn(card.lang, firstSentences(card.paragraph, chars));
     return y +
            text(content, shown, size, {kMid, y}, card.paragraphColor, kParagraphWidth)->height();
 }

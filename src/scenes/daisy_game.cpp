@@ -199,7 +199,7 @@ private:
         verdictTimer_.reset();
         if (!scenes().isCurrent(this)) return;
         const bool loves = word_->text() == texts_.words[0];
-        verdict_->setText(loves ? texts_.loveVerdict : texts_.otherVerdict);
+        verdict_->setText(typesetIn(lang, loves ? texts_.loveVerdict : texts_.otherVerdict));
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, kVerdictFadeMs);
     }
 

@@ -105,7 +105,7 @@ private:
         verdict->setAnchor(engine::Anchor::TopCentre);
         verdict->setBoxWidth(470, Qt::AlignHCenter);
         verdict->setName(QStringLiteral("verdict"));
-        verdict_ = text;
+        verdict_ = verdict->text();
 
         auto* disclaimer = addText(root(), texts_.disclaimer, 17, {kCentreX, 728});
         disclaimer->setBoxWidth(440, Qt::AlignHCenter);
@@ -119,10 +119,9 @@ private:
 
     QString name(const std::string& cut, double x, const QString& objectName) {
         // A cut may end inside a letter; the dangling byte is not shown.
-        auto* text = addText(root(), QString::fromStdString(rules::withoutBrokenTail(cut)), 32,
-                             {x, kNamesY});
-        if (text->width() > kNameMaxWidth)
-            text->setFont(engine::TextItem::systemFont(32 * kNameMaxWidth / text->width()));
+        auto* text = addTypedText(root(), QString::fromStdString(rules::withoutBrokenTail(cut)), 32,
+                                  {x, kNamesY});
+        text->fitToWidth(kNameMaxWidth);
         text->setName(objectName);
         return text->text();
     }

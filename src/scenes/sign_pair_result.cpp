@@ -3,7 +3,6 @@
 #include "engine/stage.h"
 #include "kit/result_screen.h"
 #include "scenes/registry.h"
-#include "scenes/sign_screen_title.h"
 #include "scenes/sign_tables.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
@@ -154,8 +153,7 @@ private:
 
         addBackButton(texts_.back, texts_.selection);
         addCornerButtons(true, true);
-        addHeader(texts_.title);
-        fitTitleOnOneLine(root());
+        addHeader(texts_.title, TitleFit::OneLine);
     }
 
     // The picture of a sign the table holds, and under it the name as it was chosen; gives
