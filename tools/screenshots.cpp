@@ -9,7 +9,7 @@
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
 #include "engine/stage.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "support/app_driver.h"
 #include "widgets/date_picker_wheel.h"
 #include "widgets/justify.h"
@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
         AppDriver driver(AppDriver::Options{.seed = cardSeed++});
         if (!allCards && !documented.contains(QString::fromLatin1(shot.file))) continue;
         shot.reach(driver);
-        const auto* screen = dynamic_cast<const Screen*>(driver.app().scenes().current());
+        const auto* screen = dynamic_cast<const ResultScreen*>(driver.app().scenes().current());
         const std::optional<QImage> picture = screen ? screen->sharePicture() : std::nullopt;
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(shot.file) + QStringLiteral(".png"));

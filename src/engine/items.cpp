@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +15,11 @@ Node::Node(QGraphicsItem* parent) : QGraphicsObject(parent) {
 }
 
 namespace {
+
+// Fonts are sized in whole pixels, at least one.
+void setSize(QFont& font, double size) {
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+}
 
 QRectF anchored(QSizeF size, Anchor anchor) {
     const double w = size.width(), h = size.height();
@@ -187,9 +193,28 @@ QFont TextItem::systemFont(double size) {
     // colour; naming the emoji font right after the text font keeps emoji in colour.
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
-    font.setPixelSize(std::max(1, int(std::lround(size))));
+    setSize(font, size);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+double TextItem::sizeToFit(const QStringList& texts, const QFont& font, double maxWidth) {
+    const QFontMetricsF metrics(font);
+    const double own = font.pixelSize();
+    double size = own;
+    for (const QString& text : texts) {
+        const double width = metrics.horizontalAdvance(text);
+        if (width > maxWidth) size = std::min(size, own * maxWidth / width);
+    }
+    return size;
+}
+
+void TextItem::fitToWidth(double maxWidth) {
+    const double size = sizeToFit({text_}, font_, maxWidth);
+    if (size >= font_.pixelSize()) return;
+    QFont smaller = font_;
+    setSize(smaller, size);
+    setFont(smaller);
 }
 
 void TextItem::setText(const QString& text) {

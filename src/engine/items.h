@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace engine {
 
@@ -42,6 +43,9 @@ public:
     void setSize(QSizeF size);
     void setAnchor(Anchor anchor);
     void setName(const QString& name) { setData(0, name); }
+    // The picture file shown ("7.png"), when the item was made from one by name.
+    void setFile(const QString& file) { file_ = file; }
+    const QString& file() const { return file_; }
 
     // Draws the image only where the mask image is white (black and everything outside the
     // mask hide it). The mask is drawn at maskSize, centred on offset from the image's centre.
@@ -60,6 +64,7 @@ private:
     QPixmap devicePixmap(QSize pixels, bool live = false);
     void paintMasked(QPainter* painter);
     QPixmap pixmap_;
+    QString file_;    // the asset it shows, as the screen named it
     QString source_;  // the file, when the pixmap came from the stage's store
     QPixmap scaled_;  // otherwise: the pixmap at the size last drawn
     QRectF rect_;
@@ -89,9 +94,14 @@ public:
     double width() const { return rect_.width(); }
     double height() const { return rect_.height(); }
     void setName(const QString& name) { setData(0, name); }
+    // Sets the font smaller when the text on one line is wider than maxWidth, so that it fits.
+    void fitToWidth(double maxWidth);
 
     // The font every text of the app uses, at a size in design units.
     static QFont systemFont(double size);
+    // The size, at most the font's own pixel size, at which every text fits on one line
+    // maxWidth wide: smaller in proportion to the widest one that does not.
+    static double sizeToFit(const QStringList& texts, const QFont& font, double maxWidth);
 
 private:
     void layout();

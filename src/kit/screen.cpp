@@ -4,11 +4,7 @@
 #include "engine/images.h"
 #include "engine/stage.h"
 #include "input/keyboard.h"
-#include "kit/reasons.h"
 #include "kit/utils.h"
-
-#include <QBuffer>
-#include <QPointer>
 
 Screen::Screen(ScreenContext& app, Lang lang)
     : engine::Scene(app.stage, app.clock, app.scenes),
@@ -90,13 +86,20 @@ engine::ImageItem* Screen::addImage(QGraphicsItem* parent, const QString& name, 
     auto* item = new engine::ImageItem(image(name), size, parent ? parent : root());
     item->setPos(centre);
     item->setName(name);
+    item->setFile(name);
     return item;
 }
 
 engine::TextItem* Screen::addText(QGraphicsItem* parent, const QString& text, double size,
                                   QPointF centre, const QColor& color) {
-    auto* item = new engine::TextItem(text, size, parent ? parent : root());
+    auto* item = addTypedText(parent, typesetIn(lang, text), size, centre);
     item->setColor(color);
+    return item;
+}
+
+engine::TextItem* Screen::addTypedText(QGraphicsItem* parent, const QString& text, double size,
+                                       QPointF centre) {
+    auto* item = new engine::TextItem(text, size, parent ? parent : root());
     item->setPos(centre);
     return item;
 }
@@ -130,13 +133,14 @@ void Screen::addBackground() {
     bg->setName(QStringLiteral("background"));
 }
 
-void Screen::addHeader(const QString& title) {
+void Screen::addHeader(const QString& title, TitleFit fit) {
     // In front of all the screen's content, whenever that is made and wherever it moves (a
     // plucked petal flies under it); only what lies over the screen and alerts come first.
     auto* bar = addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
     bar->setZValue(kHeaderZ);
     auto* text = addText(root(), title, 36, {kCentreX, 20}, Qt::black);
     text->setBoxWidth(500, Qt::AlignHCenter);
+    if (fit == TitleFit::OneLine) text->fitToWidth(480);
     text->setName(QStringLiteral("title"));
     text->setZValue(kHeaderZ);
 }
@@ -171,72 +175,4 @@ void Screen::onTap(controls::ImageButton* button, std::function<void()> action) 
 
 void Screen::playClick() {
     if (click_) click_->play();
-}
-
-QImage Screen::cardPicture(const ShareCard& card) const {
-    // The card is drawn larger than the screen shows its art: the files at their full size,
-    // read for this one picture and not kept in the window's store.
-    return renderShareCard(card, [this](const QString& name) {
-        const QPixmap pixmap(QStringLiteral(":/") + name);
-        if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
-        return pixmap;
-    });
-}
-
-std::optional<QImage> Screen::sharePicture() const {
-    const std::optional<ShareCard> card = shareCard();
-    if (!card) return std::nullopt;
-    return cardPicture(*card);
-}
-
-bool Screen::contextRequested(QPointF stagePos) {
-    if (!shareCard()) return false;
-    const ShareTexts& texts = shareTexts(lang);
-    // The menu is answered later: by then the screen may be gone, and the root tells.
-    QPointer<engine::Node> alive(root());
-    app.services.menu.show(stagePos, {texts.save, texts.copy}, [this, alive](int index) {
-        if (!alive || !scenes().isCurrent(this)) return;
-        if (index == 0) savePicture();
-        if (index == 1) copyPicture();
-    });
-    return true;
-}
-
-bool Screen::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
-    if ((modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
-    if (key != Qt::Key_S && key != Qt::Key_C) return false;
-    if (!shareCard()) return false;
-    if (key == Qt::Key_S)
-        savePicture();
-    else
-        copyPicture();
-    return true;
-}
-
-void Screen::savePicture() {
-    const std::optional<ShareCard> card = shareCard();
-    if (!card) return;
-    // Drawn now, as the screen shows it; saved when the user has chosen where, even if the
-    // screen has gone by then.
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        cardPicture(*card).save(&buffer, "PNG");
-    }
-    const ShareTexts& texts = shareTexts(lang);
-    ScreenContext& context = app;
-    app.services.saveDialog.ask(texts.dialogTitle, shareFileName(card->fileWords), texts.fileFilter,
-                                [&context, png, &texts, lang = lang](const QString& path) {
-                                    const QString error = context.services.files.write(path, png);
-                                    if (error.isEmpty()) return;
-                                    context.services.alerts.show(
-                                        texts.alertTitle, texts.saveFailed + reasonIn(lang, error),
-                                        texts.alertButton);
-                                });
-}
-
-void Screen::copyPicture() {
-    if (const std::optional<ShareCard> card = shareCard())
-        app.services.clipboard.setImage(cardPicture(*card));
 }

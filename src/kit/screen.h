@@ -5,14 +5,13 @@
 #include "engine/items.h"
 #include "engine/scene.h"
 #include "kit/context.h"
-#include "kit/share_card.h"
+#include "kit/typeset.h"
 #include "kit/utils.h"
 
 #include <QPixmap>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 // The screen kit: what every screen of the app is built from.
 class Screen : public engine::Scene {
@@ -22,22 +21,10 @@ public:
 
     // Loads the click sound, then builds the content back to front.
     void create() final;
-    // What lies over the screen goes as soon as hiding begins.
+    // What lies over the screen is removed as soon as hiding begins.
     void willHide() override;
-    // Once hidden, every screen that is not showing goes.
+    // Once hidden, every screen that is not showing is deleted.
     void didHide() override;
-
-    // The picture of the screen's result to keep or share; nothing on a screen without a
-    // result, or before its result shows. Result screens give theirs.
-    virtual std::optional<ShareCard> shareCard() const { return std::nullopt; }
-    // Where there is a card: a right-click or long press opens "Save picture…" / "Copy
-    // picture", and Ctrl+S and Ctrl+C do the same.
-    bool contextRequested(QPointF stagePos) override;
-    bool keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
-    void savePicture();
-    void copyPicture();
-    // The card drawn, as saving or copying would give it.
-    std::optional<QImage> sharePicture() const;
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
@@ -56,8 +43,12 @@ protected:
     QSizeF artSize(const QString& name) const;
     engine::ImageItem* addImage(QGraphicsItem* parent, const QString& name, QSizeF size,
                                 QPointF centre);
+    // A text of the screen's own, set as its language sets text (typesetIn).
     engine::TextItem* addText(QGraphicsItem* parent, const QString& text, double size,
                               QPointF centre, const QColor& color = Qt::white);
+    // What a user typed, shown exactly as typed.
+    engine::TextItem* addTypedText(QGraphicsItem* parent, const QString& text, double size,
+                                   QPointF centre);
     controls::ImageButton* addButton(QGraphicsItem* parent, const QString& imageName, QSizeF size,
                                      QPointF centre, const QString& label = {},
                                      double fontSize = 36);
@@ -73,7 +64,11 @@ protected:
 
     // One of the nine backgrounds, drawn at random, behind everything.
     void addBackground();
-    void addHeader(const QString& title);
+    // A title too wide for the bar wraps in it, or (OneLine) is set smaller on one line: the
+    // sign tests' longer titles ("Zgodność Chińskiego Zodiaku") would wrap onto a second line
+    // that runs off the bar.
+    enum class TitleFit { Wrap, OneLine };
+    void addHeader(const QString& title, TitleFit fit = TitleFit::Wrap);
     void addCornerButtons(bool home, bool settings);
 
     // A tap runs the press animation, then the action (unless the screen is leaving by then).
@@ -89,7 +84,6 @@ protected:
 private:
     void removeOverlay();
     void markMainButton();
-    QImage cardPicture(const ShareCard& card) const;
     std::unique_ptr<sys::SoundEffect> click_;
     controls::ScrollView* overlayScroll_ = nullptr;
 

@@ -1,8 +1,10 @@
 #include "kit/share_card.h"
 
 #include "engine/items.h"
+#include "kit/typeset.h"
 #include "widgets/progress_bar.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QRegularExpression>
@@ -19,7 +21,9 @@ constexpr double kH = ShareCard::kHeight / kScale;
 constexpr double kMid = kW / 2;
 const QColor kShadow(40, 0, 24, 150);
 constexpr double kParagraphWidth = 480;
-// Where the app's name stands at the foot.
+// Where what the card says begins, below the header, and where the app's name stands at the
+// foot.
+constexpr double kContentTop = 84;
 constexpr double kFooterTop = kH - 76;
 // The names (or signs, or numbers) at most this wide each, and the paragraph in no smaller
 // print than this.
@@ -33,8 +37,7 @@ engine::TextItem* text(QGraphicsItem* parent, const QString& value, double size,
                        const QColor& color = Qt::white, double box = 0, double maxWidth = 0) {
     auto* item = new engine::TextItem(value, size, parent);
     if (box > 0) item->setBoxWidth(box, Qt::AlignHCenter);
-    if (maxWidth > 0 && item->width() > maxWidth)
-        item->setFont(engine::TextItem::systemFont(size * maxWidth / item->width()));
+    if (maxWidth > 0) item->fitToWidth(maxWidth);
     auto* shadow = new engine::TextItem(value, size, parent);
     shadow->setFont(item->font());
     if (box > 0) shadow->setBoxWidth(box, Qt::AlignHCenter);
@@ -47,23 +50,11 @@ engine::TextItem* text(QGraphicsItem* parent, const QString& value, double size,
     return item;
 }
 
-// In Polish a one-letter word (a, i, o, u, w, z) never ends a line: it is bound to the next.
-QString bindShortWords(QString text, Lang lang) {
-    if (lang != Lang::Pl) return text;
-    static const QRegularExpression single(QStringLiteral("(^|\\s)([aiouwzAIOUWZ]) +"));
-    return text.replace(single, QStringLiteral("\\1\\2\u00A0"));
-}
+using Images = std::function<QPixmap(const QString& name)>;
 
-}  // namespace
-
-QImage renderShareCard(const ShareCard& card,
-                       const std::function<QPixmap(const QString& name)>& image) {
-    QGraphicsScene scene;
-    auto* root = new engine::Node;
-    scene.addItem(root);
-
-    // The screen's background, filling the card (cut at the top and bottom), with a soft
-    // veil behind the words.
+// The screen's background, filling the card (cut at the top and bottom), with a soft veil
+// behind the words.
+void addBackground(engine::Node* root, const ShareCard& card, const Images& image) {
     const QPixmap bg =
         image(card.background.isEmpty() ? QStringLiteral("tlo1.png") : card.background);
     if (!bg.isNull()) {
@@ -71,58 +62,60 @@ QImage renderShareCard(const ShareCard& card,
         auto* b = new engine::ImageItem(bg, QSizeF(bg.size()) / 3.0 * s, root);
         b->setPos(kMid, kH / 2);
     }
-    auto* veil = scene.addRect(0, 0, kW, kH, Qt::NoPen);
+    auto* veil = new QGraphicsRectItem(0, 0, kW, kH, root);
+    veil->setPen(Qt::NoPen);
     QLinearGradient shade(0, 0, 0, kH);
     shade.setColorAt(0, QColor(30, 0, 20, 0));
     shade.setColorAt(0.55, QColor(30, 0, 20, 60));
     shade.setColorAt(1, QColor(30, 0, 20, 150));
     veil->setBrush(shade);
-    veil->setParentItem(root);
+}
 
-    // The header bar of the app with the test's title.
+// The header bar of the app with the test's title.
+void addTitle(engine::Node* root, const QString& titleText, const Images& image) {
     auto* bar = new engine::ImageItem(image(QStringLiteral("b4.png")), {800, 80}, root);
     bar->setPos(kMid, 22);
-    auto* title = new engine::TextItem(card.title, 36, root);
+    auto* title = new engine::TextItem(titleText, 36, root);
     title->setColor(Qt::black);
     title->setPos(kMid, 22);
-    if (title->width() > 480)
-        title->setFont(engine::TextItem::systemFont(36 * 480 / title->width()));
+    title->fitToWidth(480);
+}
 
-    // What the card says, placed from the top and then moved down to stand in the middle of
-    // the room between the header and the app's name.
-    auto* content = new engine::Node(root);
-    double y = 84;
+// The two sides, each with its picture above it when either has one, and a "+" between them.
+// Gives where the content goes on below them.
+double addSides(engine::Node* content, double y, const ShareCard& card, const Images& image) {
+    if (card.sides.size() != 2) return y;
+    constexpr double kOffset = 130;
+    const double pictureSize = 124;
     const bool pictures =
         std::any_of(card.sides.begin(), card.sides.end(),
                     [](const ShareCard::Side& s) { return !s.picture.isEmpty(); });
-    if (card.sides.size() == 2) {
-        constexpr double kOffset = 130;
-        const double pictureSize = 124;
-        if (pictures) {
-            for (int i = 0; i < 2; ++i) {
-                const QPixmap p = image(card.sides[std::size_t(i)].picture);
-                if (p.isNull()) continue;
-                const QSizeF size =
-                    p.size().scaled(QSizeF(pictureSize, pictureSize).toSize(), Qt::KeepAspectRatio);
-                auto* item = new engine::ImageItem(p, size, content);
-                item->setPos(kMid + (i == 0 ? -kOffset : kOffset), y + pictureSize / 2);
-            }
-            y += pictureSize + 8;
-        }
-        // Both sides in one size: the one that lets the wider fit.
-        double sideSize = kSideSize;
-        for (const ShareCard::Side& side : card.sides) {
-            const double width = engine::TextItem(side.text, kSideSize).width();
-            if (width > kSideWidth) sideSize = std::min(sideSize, kSideSize * kSideWidth / width);
-        }
+    if (pictures) {
         for (int i = 0; i < 2; ++i) {
-            text(content, card.sides[std::size_t(i)].text, sideSize,
-                 {kMid + (i == 0 ? -kOffset : kOffset), y});
+            const QPixmap p = image(card.sides[std::size_t(i)].picture);
+            if (p.isNull()) continue;
+            const QSizeF size =
+                p.size().scaled(QSizeF(pictureSize, pictureSize).toSize(), Qt::KeepAspectRatio);
+            auto* item = new engine::ImageItem(p, size, content);
+            item->setPos(kMid + (i == 0 ? -kOffset : kOffset), y + pictureSize / 2);
         }
-        text(content, QStringLiteral("+"), 36, {kMid, y - (pictures ? pictureSize / 2 + 24 : 0)});
-        y += 56;
+        y += pictureSize + 8;
     }
+    // Both sides in one size: the one that lets the wider fit.
+    const double sideSize =
+        engine::TextItem::sizeToFit({card.sides[0].text, card.sides[1].text},
+                                    engine::TextItem::systemFont(kSideSize), kSideWidth);
+    for (int i = 0; i < 2; ++i) {
+        text(content, card.sides[std::size_t(i)].text, sideSize,
+             {kMid + (i == 0 ? -kOffset : kOffset), y});
+    }
+    text(content, QStringLiteral("+"), 36, {kMid, y - (pictures ? pictureSize / 2 + 24 : 0)});
+    return y + 56;
+}
 
+// The score's heart or bar, or the picture of the result. Gives where the content goes on
+// below it.
+double addGauge(engine::Node* content, double y, const ShareCard& card, const Images& image) {
     switch (card.gauge) {
         case ShareCard::Gauge::Heart: {
             // The result screen's heart, larger: the filled heart shows from its bottom up to
@@ -136,14 +129,12 @@ QImage renderShareCard(const ShareCard& card,
             auto* outline =
                 new engine::ImageItem(image(QStringLiteral("outline.png")), size, content);
             outline->setPos(filled->pos());
-            y += size.height() + 18;
-            break;
+            return y + size.height() + 18;
         }
         case ShareCard::Gauge::Bar: {
             auto* gauge = widgets::progressBar3::create(content, kMid, y + 30, {330, 68});
             gauge->set(std::clamp(card.level, 0.0, 1.0));
-            y += 80;
-            break;
+            return y + 80;
         }
         case ShareCard::Gauge::Picture: {
             const QPixmap p = image(card.picture);
@@ -151,42 +142,49 @@ QImage renderShareCard(const ShareCard& card,
                 p.isNull() ? QSizeF(0, 0) : QSizeF(p.size()).scaled(290, 290, Qt::KeepAspectRatio);
             auto* item = new engine::ImageItem(p, size, content);
             item->setPos(kMid, y + 10 + size.height() / 2);
-            y += size.height() + 30;
-            break;
+            return y + size.height() + 30;
         }
         case ShareCard::Gauge::None:
             break;
     }
+    return y;
+}
 
+// The score line or last word, and below it the verdict or the description's opening. Gives
+// where the content ends.
+double addWords(engine::Node* content, double y, const ShareCard& card) {
     if (!card.headline.isEmpty()) {
         text(content, card.headline, 40, {kMid, y}, Qt::white, 0, 500);
         y += 58;
     }
-    if (!card.paragraph.isEmpty()) {
-        // As large as the room above the app's name allows; a text too long even in small
-        // print keeps its first sentences.
-        const double room = kFooterTop - y;
-        QString shown = bindShortWords(card.paragraph, card.lang);
-        double size = card.paragraph.size() < 60 ? 34 : 26;
-        auto fits = [&](const QString& t, double s) {
-            engine::TextItem probe(t, s);
-            probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
-            return probe.height() <= room;
-        };
-        while (size > kSmallestParagraph && !fits(shown, size)) size -= 1;
-        for (int chars = int(card.paragraph.size()) - 20; !fits(shown, size) && chars > 40;
-             chars -= 20)
-            shown = bindShortWords(firstSentences(card.paragraph, chars), card.lang);
-        y += text(content, shown, size, {kMid, y}, card.paragraphColor, kParagraphWidth)->height();
-    }
-    content->setY(std::clamp((kFooterTop - 10 - y) / 2, 0.0, 70.0));
+    if (card.paragraph.isEmpty()) return y;
+    // As large as the room above the app's name allows; a text too long even in small print
+    // keeps its first sentences.
+    const double room = kFooterTop - y;
+    QString shown = typesetIn(card.lang, card.paragraph);
+    double size = card.paragraph.size() < 60 ? 34 : 26;
+    auto fits = [&](const QString& t, double s) {
+        engine::TextItem probe(t, s);
+        probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
+        return probe.height() <= room;
+    };
+    while (size > kSmallestParagraph && !fits(shown, size)) size -= 1;
+    for (int chars = int(card.paragraph.size()) - 20; !fits(shown, size) && chars > 40; chars -= 20)
+        shown = typesetIn(card.lang, firstSentences(card.paragraph, chars));
+    return y +
+           text(content, shown, size, {kMid, y}, card.paragraphColor, kParagraphWidth)->height();
+}
 
-    // The app's name at the foot, beside its heart.
+// The app's name at the foot, beside its heart.
+void addFooter(engine::Node* root, const Images& image) {
     const QPixmap icon = image(QStringLiteral("icon.png"));
     auto* name = text(root, QStringLiteral("Amorifa"), 30, {kMid + 22, kFooterTop + 18});
     auto* mark = new engine::ImageItem(icon, {44, 44}, root);
     mark->setPos(kMid + 22 - name->width() / 2 - 30, kFooterTop + 18 + name->height() / 2);
+}
 
+// The scene drawn at the card's size in pixels.
+QImage paint(QGraphicsScene& scene) {
     QImage out(ShareCard::kWidth, ShareCard::kHeight, QImage::Format_ARGB32_Premultiplied);
     out.fill(QColor(58, 12, 48));
     QPainter painter(&out);
@@ -197,11 +195,31 @@ QImage renderShareCard(const ShareCard& card,
     return out.convertToFormat(QImage::Format_RGB32);
 }
 
+}  // namespace
+
+QImage renderShareCard(const ShareCard& card, const Images& image) {
+    QGraphicsScene scene;
+    auto* root = new engine::Node;
+    scene.addItem(root);
+    addBackground(root, card, image);
+    addTitle(root, card.title, image);
+    // What the card says, placed from the top and then moved down to stand in the middle of
+    // the room between the header and the app's name.
+    auto* content = new engine::Node(root);
+    double y = kContentTop;
+    y = addSides(content, y, card, image);
+    y = addGauge(content, y, card, image);
+    y = addWords(content, y, card);
+    content->setY(std::clamp((kFooterTop - 10 - y) / 2, 0.0, 70.0));
+    addFooter(root, image);
+    return paint(scene);
+}
+
 QString shareFileName(const QStringList& words) {
     QStringList parts;
     for (const QString& word : words) {
         QString plain;
-        // Decomposed, a letter with a mark is the letter and then the mark, which goes.
+        // Decomposed, a letter with a mark is the letter and then the mark, which is dropped.
         for (QChar c : word.normalized(QString::NormalizationForm_KD).toLower()) {
             if (c == QChar(0x0142)) c = 'l';  // ł has no decomposition
             if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))

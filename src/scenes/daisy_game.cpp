@@ -2,7 +2,7 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "engine/touch.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "rules/daisy.h"
 #include "scenes/registry.h"
 
@@ -80,14 +80,14 @@ public:
     std::function<void(Petal&)> onPluck;
 };
 
-class DaisyGame final : public Screen {
+class DaisyGame final : public ResultScreen {
 public:
     DaisyGame(ScreenContext& app, Lang lang, const DaisyTexts& texts)
-        : Screen(app, lang), texts_(texts) {}
+        : ResultScreen(app, lang), texts_(texts) {}
 
     // A verdict still waiting is never shown once the screen is on its way out.
     void willHide() override {
-        Screen::willHide();
+        ResultScreen::willHide();
         if (verdictTimer_) clock().cancel(*verdictTimer_);
         verdictTimer_.reset();
     }
@@ -199,7 +199,7 @@ private:
         verdictTimer_.reset();
         if (!scenes().isCurrent(this)) return;
         const bool loves = word_->text() == texts_.words[0];
-        verdict_->setText(loves ? texts_.loveVerdict : texts_.otherVerdict);
+        verdict_->setText(typesetIn(lang, loves ? texts_.loveVerdict : texts_.otherVerdict));
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, kVerdictFadeMs);
     }
 

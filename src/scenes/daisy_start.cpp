@@ -10,12 +10,11 @@ struct DaisyStartTexts {
     QString invitation;
 };
 
-// One-letter words never end a line in Polish: a no-break space ties them to the next word.
 const DaisyStartTexts kPolish{
     QStringLiteral("Kocha Nie Kocha"),
     QStringLiteral("Czy zdarzyło Ci się kiedyś zapytać stokrotkę, czy ktoś Cię kocha? Tutaj "
-                   "możesz obrywać jej płatki prosto w\u00A0telefonie. Pomyśl o\u00A0ukochanej "
-                   "osobie i\u00A0zaczynaj!")};
+                   "możesz obrywać jej płatki prosto w telefonie. Pomyśl o ukochanej osobie i "
+                   "zaczynaj!")};
 const DaisyStartTexts kEnglish{
     QStringLiteral("Love Doesn't Love"),
     QStringLiteral("Have you ever asked a daisy whether someone loves you? Here you can pluck "

@@ -1,7 +1,7 @@
 // The Love Calculator's result: the two names, a heart filled to their score, the score and the
 // verdict of its band.
 #include "engine/stage.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "rules/love_score.h"
 #include "rules/number_text.h"
 #include "scenes/registry.h"
@@ -54,10 +54,10 @@ constexpr double kNameOffset = 120;
 constexpr double kNameMaxWidth = 190;
 constexpr double kHeartY = 218;
 
-class NamesResult final : public Screen {
+class NamesResult final : public ResultScreen {
 public:
     NamesResult(ScreenContext& app, Lang lang, const ResultTexts& texts)
-        : Screen(app, lang), texts_(texts) {}
+        : ResultScreen(app, lang), texts_(texts) {}
 
     std::optional<ShareCard> shareCard() const override {
         ShareCard card;
@@ -105,7 +105,7 @@ private:
         verdict->setAnchor(engine::Anchor::TopCentre);
         verdict->setBoxWidth(470, Qt::AlignHCenter);
         verdict->setName(QStringLiteral("verdict"));
-        verdict_ = text;
+        verdict_ = verdict->text();
 
         auto* disclaimer = addText(root(), texts_.disclaimer, 17, {kCentreX, 728});
         disclaimer->setBoxWidth(440, Qt::AlignHCenter);
@@ -119,10 +119,9 @@ private:
 
     QString name(const std::string& cut, double x, const QString& objectName) {
         // A cut may end inside a letter; the dangling byte is not shown.
-        auto* text = addText(root(), QString::fromStdString(rules::withoutBrokenTail(cut)), 32,
-                             {x, kNamesY});
-        if (text->width() > kNameMaxWidth)
-            text->setFont(engine::TextItem::systemFont(32 * kNameMaxWidth / text->width()));
+        auto* text = addTypedText(root(), QString::fromStdString(rules::withoutBrokenTail(cut)), 32,
+                                  {x, kNamesY});
+        text->fitToWidth(kNameMaxWidth);
         text->setName(objectName);
         return text->text();
     }

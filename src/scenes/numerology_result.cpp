@@ -1,6 +1,6 @@
 // The numerology result: the two life numbers side by side as pictures with their captions,
 // and below them, in a scrolling area, the justified description of the pair.
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "rules/numerology.h"
 #include "scenes/numerology_layout.h"
 #include "scenes/registry.h"
@@ -44,10 +44,10 @@ bool isLifeNumber(const std::optional<int>& n) {
     return n && *n >= 1 && *n <= 9;
 }
 
-class NumerologyResult final : public Screen {
+class NumerologyResult final : public ResultScreen {
 public:
     NumerologyResult(ScreenContext& app, Lang lang, const NumerologyResultTexts& texts)
-        : Screen(app, lang), texts_(texts) {}
+        : ResultScreen(app, lang), texts_(texts) {}
 
     // The two numbers with their pictures and captions, and the description's opening; none
     // while a number or the description is missing.
@@ -105,7 +105,6 @@ private:
         auto* image = addImage(root(), picture, {layout::kPictureSize, layout::kPictureSize},
                                {x, layout::kPictureY});
         image->setName(name);
-        image->setProperty("picture", picture);
         return picture;
     }
 

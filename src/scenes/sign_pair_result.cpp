@@ -1,9 +1,8 @@
 // The result screen of both sign tests: the two signs' pictures and names, then, in a scroll
 // area, the pair's description, its match score as a sentence and the same score as a bar.
 #include "engine/stage.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "scenes/registry.h"
-#include "scenes/sign_screen_title.h"
 #include "scenes/sign_tables.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
@@ -88,10 +87,10 @@ constexpr double kBarGap = 40;
 constexpr double kBarWidth = 300;
 constexpr double kBarHeight = 65;
 
-class SignPairResult final : public Screen {
+class SignPairResult final : public ResultScreen {
 public:
     SignPairResult(ScreenContext& app, Lang lang, const PairResultTexts& texts)
-        : Screen(app, lang), texts_(texts) {}
+        : ResultScreen(app, lang), texts_(texts) {}
 
     // The two signs with their pictures, the score line with its bar and the description's
     // opening; none for a pair the tables do not score.
@@ -154,8 +153,7 @@ private:
 
         addBackButton(texts_.back, texts_.selection);
         addCornerButtons(true, true);
-        addHeader(texts_.title);
-        fitTitleOnOneLine(root());
+        addHeader(texts_.title, TitleFit::OneLine);
     }
 
     // The picture of a sign the table holds, and under it the name as it was chosen; gives
@@ -169,7 +167,6 @@ private:
             file = signs.pictures[std::size_t(found - labels.begin())];
             auto* picture = addImage(root(), file, kPictureSize, {x, texts_.layout.pictureY});
             picture->setName(objectName);
-            picture->setProperty("picture", file);
         }
         auto* label = addText(root(), name, kNameSize, {x, texts_.layout.nameY});
         label->setName(objectName + QStringLiteral("-name"));

@@ -4,7 +4,6 @@
 #include "engine/clock.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
-#include "scenes/sign_screen_title.h"
 #include "scenes/sign_tables.h"
 
 namespace {
@@ -99,8 +98,7 @@ private:
         });
 
         addCornerButtons(true, true);
-        addHeader(texts_.title);
-        fitTitleOnOneLine(root());
+        addHeader(texts_.title, TitleFit::OneLine);
     }
 
     // A column still turning has no sign yet: the pair is taken the moment both rest, so the

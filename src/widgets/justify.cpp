@@ -1,5 +1,7 @@
 #include "widgets/justify.h"
 
+#include "widgets/typesetting.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -8,25 +10,7 @@ namespace widgets {
 
 namespace {
 
-bool isBlank(QChar c) {
-    switch (c.unicode()) {
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r':
-        case '\v':
-        case '\f':
-            return true;
-        default:
-            return false;
-    }
-}
-
 constexpr double kWidestLine = 1e6;
-
-bool isOneLetterWord(const QString& word) {
-    return word.size() == 1 && word[0].isLetter();
-}
 
 QColor colorOf(const std::vector<double>& c) {
     auto at = [&c](std::size_t i) { return std::clamp(c[i], 0.0, 1.0); };
@@ -97,7 +81,7 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
         // the word after it, as a no-break space would have it, unless the two cannot share
         // any line.
         auto tied = [&](std::size_t i) {
-            return options.polish && i + 1 < words.size() && isOneLetterWord(words[i]);
+            return options.polish && i + 1 < words.size() && isPolishOneLetterWord(words[i]);
         };
 
         double cursor = 99999999;

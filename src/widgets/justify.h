@@ -21,7 +21,7 @@ struct JustifyOptions {
     // and blue, four with alpha.
     std::vector<double> fillColor = {1};
     bool rtl = false;
-    // Polish typesetting: a one-letter word ("i", "w", "z", ...) never ends a line.
+    // Polish typesetting: no one-letter word (isPolishOneLetterWord) ends a line.
     bool polish = false;
 };
 

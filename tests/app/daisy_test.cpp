@@ -2,6 +2,7 @@
 #include "engine/scene.h"
 #include "engine/stage.h"
 #include "engine/touch.h"
+#include "kit/typeset.h"
 #include "support/app_driver.h"
 
 #include <QGraphicsScene>
@@ -28,6 +29,7 @@ struct Language {
     const char* loveVerdict;
     const char* otherVerdict;
     const char* back;
+    Lang lang;
 };
 
 const Language kPl{"zgodakalkulatorp.txt",
@@ -39,7 +41,8 @@ const Language kPl{"zgodakalkulatorp.txt",
                    {"Kocha", "Nie kocha"},
                    "Zdecydowanie Cię kocha \u2764\uFE0F",
                    "Chyba nie tym razem \U0001F494",
-                   "Powrót"};
+                   "Powrót",
+                   Lang::Pl};
 const Language kEn{"zgodakalkulatora.txt",
                    "Love Doesn't Love",
                    "kocha_nie_kocha_angielski",
@@ -49,7 +52,8 @@ const Language kEn{"zgodakalkulatora.txt",
                    {"Love", "Does not love"},
                    "He definitely loves you \u2764\uFE0F",
                    "I guess not this time \U0001F494",
-                   "Back"};
+                   "Back",
+                   Lang::En};
 
 constexpr QPointF kCentre(272, 408);
 
@@ -222,7 +226,7 @@ TEST(DaisyGame, PlaysToTheVerdictThatThePetalCountSettles) {
         startGame(d, *c.lang);
 
         EXPECT_EQ(text(d, "title"), c.lang->title);
-        EXPECT_EQ(text(d, "instruction"), c.lang->instruction);
+        EXPECT_EQ(text(d, "instruction"), typesetIn(c.lang->lang, c.lang->instruction));
         EXPECT_TRUE(d.find(c.lang->back));
         EXPECT_TRUE(d.find("srodek.png"));
         EXPECT_EQ(petalsShown(d), c.count);

@@ -1,7 +1,9 @@
 #include "controls/text_field.h"
 #include "engine/items.h"
 #include "engine/stage.h"
+#include "kit/typeset.h"
 #include "support/app_driver.h"
+#include "support/wrapped_lines.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -76,8 +78,8 @@ QString textOf(AppDriver& d, const QString& name) {
     return text ? text->text() : QStringLiteral("<none>");
 }
 
-// The band whose verdict the result screen shows, by the verdict table of its language; 0 when
-// the text shown is none of them.
+// The band whose verdict the result screen shows, by the verdict table of its language as the
+// language sets it; 0 when the text shown is none of them.
 int bandShown(AppDriver& d) {
     const bool en = d.screen().endsWith("_angielski");
     QFile file(en ? ":/data/verdicts.en.json" : ":/data/verdicts.pl.json");
@@ -85,7 +87,8 @@ int bandShown(AppDriver& d) {
     const QJsonObject verdicts = QJsonDocument::fromJson(file.readAll()).object();
     const QString shown = textOf(d, "verdict");
     for (auto it = verdicts.begin(); it != verdicts.end(); ++it)
-        if (it.value().toString() == shown) return it.key().toInt();
+        if (typesetIn(en ? Lang::En : Lang::Pl, it.value().toString()) == shown)
+            return it.key().toInt();
     return 0;
 }
 
@@ -431,6 +434,27 @@ TEST(NamesResult, BandAtEveryBound) {
         // One paragraph per band, and the same paragraph within a band.
         EXPECT_EQ(verdicts.size(), 7u);
     }
+}
+
+TEST(NamesResult, NoLineOfAPolishVerdictEndsOnAOneLetterWord) {
+    bool plainEndsOnOne = false;
+    // A score in each band.
+    for (const double total : {0.0, 20.0, 45.0, 55.0, 65.0, 75.0, 90.0}) {
+        SCOPED_TRACE(total);
+        const auto [first, second] = namesScoring(total);
+        AppDriver d;
+        openResult(d, Lang::Pl, first, second);
+        auto* verdict = dynamic_cast<engine::TextItem*>(d.find("verdict"));
+        ASSERT_TRUE(verdict);
+        const support::OneLetterEnds ends = support::oneLetterEnds(*verdict);
+        // These are the lines the screen draws.
+        EXPECT_NEAR(ends.shown.height, verdict->height(), 1e-6);
+        EXPECT_GT(ends.shown.lines.size(), 1);
+        EXPECT_EQ(ends.shownEnd, QString());
+        plainEndsOnOne |= !ends.untiedEnd.isEmpty();
+    }
+    // With plain spaces some verdicts do end a line on one ("wokół i").
+    EXPECT_TRUE(plainEndsOnOne);
 }
 
 TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {

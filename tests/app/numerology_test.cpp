@@ -2,7 +2,9 @@
 #include "controls/image_button.h"
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
+#include "engine/items.h"
 #include "engine/scene.h"
+#include "kit/typeset.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
 #include "widgets/date_picker_wheel.h"
@@ -38,6 +40,7 @@ struct Language {
     const char* back;
     const char* descriptions;
     QStringList months;
+    Lang lang;
 };
 
 const Language kPl{
@@ -63,6 +66,7 @@ const Language kPl{
     "Powrót",
     ":/data/numerology.pl.json",
     widgets::DateWheels::polishMonths(),
+    Lang::Pl,
 };
 const Language kEn{
     "zgodakalkulatora.txt",
@@ -87,6 +91,7 @@ const Language kEn{
     "Back",
     ":/data/numerology.en.json",
     widgets::DateWheels::englishMonths(),
+    Lang::En,
 };
 const Language* const kLanguages[] = {&kPl, &kEn};
 
@@ -141,8 +146,8 @@ void runTest(AppDriver& d, const Language& l, Date user, Date partner) {
 }
 
 QString pictureOf(AppDriver& d, const char* which) {
-    QGraphicsObject* item = d.find(which);
-    return item ? item->property("picture").toString() : QString();
+    auto* item = dynamic_cast<engine::ImageItem*>(d.find(which));
+    return item ? item->file() : QString();
 }
 
 // The words of the shown description, joined by single blanks.
@@ -182,7 +187,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
 
         // The user's step: its texts, and the wheel of its language at today's date.
         for (const char* text : {l.title, l.intro, l.userLabel, l.confirm})
-            EXPECT_TRUE(d.shows(text)) << text;
+            EXPECT_TRUE(d.shows(typesetIn(l.lang, text))) << text;
         ASSERT_TRUE(picker(d));
         EXPECT_EQ(picker(d)->wheel()->labels(0), l.months);
         EXPECT_EQ(picker(d)->getValues()[0]->index, 12);
@@ -211,7 +216,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         // The user's number is taken on entry, before anything is tapped.
         EXPECT_EQ(d.state().pierwsza_liczba, 2);
         for (const char* text : {l.title, l.intro, l.partnerLabel, l.confirm})
-            EXPECT_TRUE(d.shows(text)) << text;
+            EXPECT_TRUE(d.shows(typesetIn(l.lang, text))) << text;
         EXPECT_FALSE(d.shows(l.userLabel));
         ASSERT_TRUE(picker(d));
         EXPECT_EQ(picker(d)->wheel()->labels(0), l.months);

@@ -2,7 +2,7 @@
 // right-click or a long press opens, saving (atomically, failures in an alert) and copying.
 #include "engine/items.h"
 #include "input/context_gestures.h"
-#include "kit/screen.h"
+#include "kit/result_screen.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
 #include "support/permissions.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-const Screen* screenOf(AppDriver& d) {
-    return dynamic_cast<const Screen*>(d.app().scenes().current());
+const ResultScreen* screenOf(AppDriver& d) {
+    return dynamic_cast<const ResultScreen*>(d.app().scenes().current());
 }
 
 QString textOf(AppDriver& d, const char* name) {
@@ -95,8 +95,8 @@ void signResult(AppDriver& d, Lang lang, bool chinese, int first, int second) {
 }
 
 QString pictureOf(AppDriver& d, const char* name) {
-    QGraphicsObject* item = d.find(QString::fromLatin1(name));
-    return item ? item->property("picture").toString() : QStringLiteral("<none>");
+    auto* item = dynamic_cast<engine::ImageItem*>(d.find(QString::fromLatin1(name)));
+    return item ? item->file() : QStringLiteral("<none>");
 }
 
 // A description's card keeps its opening whole sentences, and no more than the card allows.

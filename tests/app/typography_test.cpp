@@ -1,6 +1,11 @@
 // The long texts are set in the typography of their language: curly quotes and apostrophes in
 // English, „…” in Polish, and in both the spaced en dash, never an em dash or a hyphen for a dash.
-// Every table under :/data is read, so a table added later is held to the same rules.
+// Every table under :/data is read, so a table added later is held to the same rules. In Polish
+// no line of a wrapped text ends on a one-letter word.
+#include "engine/items.h"
+#include "support/app_driver.h"
+#include "support/wrapped_lines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -158,4 +163,38 @@ TEST(Typography, EveryTableIsSetInTheTypographyOfItsLanguage) {
                 ADD_FAILURE() << name.toStdString() << ", " << key.toStdString() << ": "
                               << s.why.toStdString() << " in \"" << s.snippet.toStdString() << '"';
     }
+}
+
+TEST(Typography, NoLineOfAPolishIntroductionEndsOnAOneLetterWord) {
+    struct Case {
+        const char* screen;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"imiona", "intro"},
+        {"numerologiczny_partnerski", "intro"},
+        {"numerologiczny_partnerski_data", "intro"},
+        {"partnerski", "intro"},
+        {"partnerski_chinski", "intro"},
+        {"kocha_nie_kocha", "invitation"},
+        {"kocha_nie_kocha_wyniki", "instruction"},
+    };
+    bool plainEndsOnOne = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        AppDriver d;
+        d.launch();
+        d.app().scenes().go(QString::fromLatin1(c.screen), engine::Transition::None, 0);
+        d.settle();
+        ASSERT_EQ(d.screen(), c.screen);
+        auto* text = dynamic_cast<engine::TextItem*>(d.find(QString::fromLatin1(c.text)));
+        ASSERT_TRUE(text);
+        const support::OneLetterEnds ends = support::oneLetterEnds(*text);
+        // These are the lines the screen draws.
+        EXPECT_NEAR(ends.shown.height, text->height(), 1e-6);
+        EXPECT_EQ(ends.shownEnd, QString());
+        plainEndsOnOne |= !ends.untiedEnd.isEmpty();
+    }
+    // With plain spaces some of them do end a line on one ("liczbę i", "znaki a").
+    EXPECT_TRUE(plainEndsOnOne);
 }

@@ -118,11 +118,11 @@ void expectResult(AppDriver& d, const SignTest& t, Shown pair) {
     EXPECT_EQ(textOf(d, "title"), u(t.title));
     EXPECT_EQ(textOf(d, "sign1-name"), first);
     EXPECT_EQ(textOf(d, "sign2-name"), second);
-    const auto* left = d.find("sign1");
-    const auto* right = d.find("sign2");
+    const auto* left = dynamic_cast<const engine::ImageItem*>(d.find("sign1"));
+    const auto* right = dynamic_cast<const engine::ImageItem*>(d.find("sign2"));
     ASSERT_TRUE(left && right);
-    EXPECT_EQ(left->property("picture").toString(), t.signs().pictures[pair.first]);
-    EXPECT_EQ(right->property("picture").toString(), t.signs().pictures[pair.second]);
+    EXPECT_EQ(left->file(), t.signs().pictures[pair.first]);
+    EXPECT_EQ(right->file(), t.signs().pictures[pair.second]);
     EXPECT_EQ(left->sceneBoundingRect(), QRectF(272 - 130 - 100, t.pictureY - 100, 200, 200));
     EXPECT_EQ(right->sceneBoundingRect(), QRectF(272 + 130 - 100, t.pictureY - 100, 200, 200));
     EXPECT_NEAR(d.centreOf("sign1-name").y(), t.nameY, 0.5);

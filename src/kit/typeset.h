@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/lang.h"
+#include "widgets/typesetting.h"
+
+#include <QString>
+
+// A text as the app sets it in a language: in Polish no one-letter word ends a line, each is
+// tied to the word after it.
+inline QString typesetIn(Lang lang, const QString& text) {
+    return lang == Lang::Pl ? widgets::tiePolishOneLetterWords(text) : text;
+}
