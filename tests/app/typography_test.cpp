@@ -1,7 +1,9 @@
 // The long texts are set in the typography of their language: curly quotes and apostrophes in
 // English, „…” in Polish, and in both the spaced en dash, never an em dash or a hyphen for a dash.
-// Every table under :/data is read, so a table added later is held to the same rules. In Polish
-// no line of a wrapped text ends on a one-letter word.
+// Every table under :/data is read, so a table added later is held to the same rules. The same
+// tables are held to the house wording: British spelling, no sign name used as an adjective in
+// English, nothing in Polish that gives the couple a grammatical gender, and no dash where a
+// line would open on it. In Polish no line of a wrapped text ends on a one-letter word.
 #include "engine/items.h"
 #include "support/app_driver.h"
 #include "support/wrapped_lines.h"
@@ -11,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,119 @@ void collect(const QJsonValue& value, const QString& where,
     }
 }
 
+// A rule of wording: a pattern that must not match, and what it stands for.
+struct Wording {
+    QRegularExpression pattern;
+    QString why;
+};
+
+Wording rule(const QString& pattern, const QString& why) {
+    return {QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), why};
+}
+
+const QString kSigns = QStringLiteral(
+    "(Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|Capricorn|Aquarius|Pisces|"
+    "Rat|Ox|Tiger|Rabbit|Dragon|Snake|Horse|Goat|Monkey|Rooster|Dog|Pig)");
+
+// Rules shared by every table of a language; the dash rule holds for both.
+std::vector<Wording> wordingOf(const QString& language) {
+    std::vector<Wording> rules = {
+        rule(QStringLiteral("(^|\\n)\\s*[–—-]"), "line opens on a dash"),
+    };
+    if (language == "en") {
+        rules.push_back(
+            rule(QStringLiteral("\\b") + kSigns +
+                     QStringLiteral(
+                         "\\s+(Fire|Earth|Air|Water|mind|soul|souls|heart|hearts|"
+                         "energy|spirit|charm|nature|temperament|warmth|passion|pride|logic)\\b"),
+                 "sign name used as an adjective"));
+        rules.push_back(rule(QStringLiteral("\\b[Tt]wo\\s+") + kSigns + QStringLiteral("\\b"),
+                             "sign name used as an adjective"));
+        rules.push_back(rule(QStringLiteral("(?i)\\b(toward|afterward)\\b"), "American spelling"));
+        rules.push_back(
+            rule(QStringLiteral(
+                     "(?i)\\b(colo|favo|hono|humo|behavio|neighbo|harbo|splendo|armo|"
+                     "labo|savo|flavo|endeavo|ardo|glamo|rumo|vigo|cando)r(s|ed|ing|ite|ites|ful|"
+                     "less|able)?\\b"),
+                 "American spelling"));
+        rules.push_back(rule(QStringLiteral("(?i)\\b(realiz|recogniz|organiz|apologiz|criticiz|"
+                                            "emphasiz|sympathiz|idoliz|romanticiz|memoriz|"
+                                            "prioritiz|energiz|mesmeriz|harmoniz|fantasiz|"
+                                            "analyz|paralyz)"),
+                             "American spelling"));
+        rules.push_back(rule(QStringLiteral("(?i)\\b(travel|cancel|label|model|fuel|marvel|"
+                                            "quarrel|signal|level)(ed|ing)\\b|\\b(center|centers|"
+                                            "theater|jewelry|gray|cozy|practicing|defense|"
+                                            "offense|skeptical)\\b"),
+                             "American spelling"));
+    } else {
+        // Polish gives the couple a gender through masculine plurals ("stworzeni", past forms
+        // in "-liście"), the collective "oboje", "jedno ... drugie" and "każde" for two people,
+        // and feminine nouns where one of the two is meant ("partnerka", "zaopiekowana").
+        rules.push_back(rule(QStringLiteral("(?i)jesteście[^.!?]*\\bstworzeni\\b"),
+                             "the couple given a gender"));
+        rules.push_back(
+            rule(QStringLiteral("(?i)\\b\\w+(liście|łyście)\\b"), "the couple given a gender"));
+        rules.push_back(
+            rule(QStringLiteral("(?i)\\b(oboj(e|ga|gu|giem)|żadne nie|"
+                                "partnerk\\w*|zaopiekowan\\w*|kochank\\w*|(we|za) dwoje)\\b"),
+                 "the couple given a gender"));
+        // "każde" standing for one of the two; before a neuter noun ("każde słowo") it is fine.
+        rules.push_back(rule(QStringLiteral("(?i)\\bkażde\\b(?!\\s+(?!po\\b)\\w+(o|ie|e)\\b)"),
+                             "the couple given a gender"));
+        rules.push_back(rule(QStringLiteral("(?i)\\bjedno\\b(?! i drugie)[^.!?;:]*\\bdrugie\\b"),
+                             "the couple given a gender"));
+    }
+    return rules;
+}
+
+std::vector<Slip> wordingSlips(const QString& text, const std::vector<Wording>& rules) {
+    std::vector<Slip> found;
+    for (const Wording& w : rules)
+        for (auto it = w.pattern.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            found.push_back({w.why, around(text, m.capturedStart(), m.capturedLength())});
+        }
+    return found;
+}
+
+// A table under :/data: its file name, its language as the name ends ("zodiac.en.json" is
+// "en") and every text in it with where it stands.
+struct Table {
+    QString name;
+    QString language;
+    std::vector<std::pair<QString, QString>> texts;
+};
+
+// Every table the app ships; a file that does not open or parse fails the asking test.
+std::vector<Table> everyTable() {
+    std::vector<Table> tables;
+    const QDir data(QStringLiteral(":/data"));
+    for (const QString& name : data.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(data.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << name.toStdString() << ": cannot be opened";
+            continue;
+        }
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError) {
+            ADD_FAILURE() << name.toStdString() << ": " << error.errorString().toStdString();
+            continue;
+        }
+        Table table{name, name.chopped(5).section('.', -1), {}};
+        collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), {},
+                table.texts);
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
+void report(const Table& table, const QString& key, const Slip& s) {
+    ADD_FAILURE() << table.name.toStdString() << ", " << key.toStdString() << ": "
+                  << s.why.toStdString() << " in \"" << s.snippet.toStdString() << '"';
+}
+
 std::vector<QString> reasons(const std::vector<Slip>& found) {
     std::vector<QString> out;
     for (const Slip& s : found) out.push_back(s.why);
@@ -139,29 +255,71 @@ TEST(Typography, EachKindOfSlipIsFoundAndCleanTextPasses) {
 }
 
 TEST(Typography, EveryTableIsSetInTheTypographyOfItsLanguage) {
-    const QDir data(QStringLiteral(":/data"));
-    const QStringList files = data.entryList({QStringLiteral("*.json")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no tables under :/data";
-    for (const QString& name : files) {
-        const QString language = name.chopped(5).section('.', -1);
-        const Typography* t = typographyOf(language);
+    const std::vector<Table> tables = everyTable();
+    ASSERT_FALSE(tables.empty()) << "no tables under :/data";
+    for (const Table& table : tables) {
+        const Typography* t = typographyOf(table.language);
         if (!t) {
-            ADD_FAILURE() << name.toStdString() << ": no language (.pl or .en) in the name";
+            ADD_FAILURE() << table.name.toStdString() << ": no language (.pl or .en) in the name";
             continue;
         }
-        QFile file(data.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        ASSERT_EQ(error.error, QJsonParseError::NoError)
-            << name.toStdString() << ": " << error.errorString().toStdString();
-        std::vector<std::pair<QString, QString>> texts;
-        collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), {}, texts);
-        EXPECT_FALSE(texts.empty()) << name.toStdString() << " holds no text";
-        for (const auto& [key, text] : texts)
-            for (const Slip& s : slips(text, *t))
-                ADD_FAILURE() << name.toStdString() << ", " << key.toStdString() << ": "
-                              << s.why.toStdString() << " in \"" << s.snippet.toStdString() << '"';
+        EXPECT_FALSE(table.texts.empty()) << table.name.toStdString() << " holds no text";
+        for (const auto& [key, text] : table.texts)
+            for (const Slip& s : slips(text, *t)) report(table, key, s);
+    }
+}
+
+TEST(Wording, EachKindOfSlipIsFoundAndCleanTextPasses) {
+    struct Case {
+        const char* language;
+        QString text;
+        std::vector<QString> expected;
+    };
+    const QString adjective = QStringLiteral("sign name used as an adjective");
+    const QString american = QStringLiteral("American spelling");
+    const QString gendered = QStringLiteral("the couple given a gender");
+    const QString dash = QStringLiteral("line opens on a dash");
+    const std::vector<Case> cases = {
+        {"en", "The Gemini’s quick mind meets the Bull’s Earth; two Sagittarians laugh.", {}},
+        {"en", "Gemini Air can’t shift Taurus Earth.", {adjective, adjective}},
+        {"en", "That quicksilver Gemini mind.", {adjective}},
+        {"en", "Two Sagittarius souls.", {adjective, adjective}},
+        {"en", "Two Dragons, two Pisceans and the Horse’s energy.", {}},
+        {"en", "Both lean toward colour and honour.", {american}},
+        {"en", "Their humor, their favorite color.", {american, american, american}},
+        {"en", "They realize it, then apologise.", {american}},
+        {"en", "Traveling to the center.", {american, american}},
+        {"en", "Travelling towards the centre, they realise it.", {}},
+        {"pl", "Jesteście dla siebie stworzeni!", {gendered}},
+        {"pl", "Gdzieś po drodze zgubiliście namiętność.", {gendered}},
+        {"pl", "Każde z Was ma swój rytm, a oboje go lubią.", {gendered, gendered}},
+        {"pl", "Jedno marzy o gnieździe, drugie o przestrzeni.", {gendered}},
+        {"pl",
+         "Potem każde rusza w swoją stronę, każde po swojemu, we dwoje.",
+         {gendered, gendered, gendered}},
+        {"pl", "Pamięta każde słowo i każde smocze wejście; to jedno i drugie naraz.", {}},
+        {"pl",
+         "Ufa, że partnerka poradzi sobie sama i lubi czuć się zaopiekowana.",
+         {gendered, gendered}},
+        {"pl", "Pasujecie do siebie idealnie, obie strony to czują, oba znaki też.", {}},
+        {"pl", "– choć wyjątki się zdarzają.", {dash}},
+        {"pl", "Jedynka patrzy na siebie,\n– Dziewiątka na świat.", {dash}},
+        {"pl", "Jedynka patrzy na siebie, Dziewiątka – na cały świat.", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reasons(wordingSlips(c.text, wordingOf(c.language))), c.expected)
+            << c.text.toStdString();
+}
+
+TEST(Wording, EveryTableKeepsTheHouseWording) {
+    const std::vector<Table> tables = everyTable();
+    ASSERT_FALSE(tables.empty()) << "no tables under :/data";
+    for (const Table& table : tables) {
+        // A table of no known language is reported by the typography test.
+        if (table.language != "pl" && table.language != "en") continue;
+        const std::vector<Wording> rules = wordingOf(table.language);
+        for (const auto& [key, text] : table.texts)
+            for (const Slip& s : wordingSlips(text, rules)) report(table, key, s);
     }
 }
 
