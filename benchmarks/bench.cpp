@@ -4,6 +4,7 @@
 // The frames are painted by a real window (offscreen); run with QT_SCALE_FACTOR=2 for a
 // high-density screen. scripts/bench runs them all.
 #include "bench_support.h"
+#include "controls/scroll_view.h"
 #include "engine/images.h"
 #include "engine/stage.h"
 #include "rules/love_score.h"
@@ -254,6 +255,34 @@ void BM_SlideFrame(benchmark::State& state) {
     state.SetLabel(scaleLabel(w));
 }
 BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// One frame of the zodiac result's description scrolling: the content moved by 4 units, back
+// and forth in the middle of its travel, where both edges fade, and the window's repaint.
+// Its CPU column is the main thread's own time, which other programs on the machine disturb
+// less than the wall clock.
+void BM_ScrollFrame(benchmark::State& state) {
+    AppDriver d;
+    d.launch();
+    const QString name = QStringLiteral("partnerskiwynik");
+    bench::answerFor(d.app().state(), name);
+    d.app().scenes().go(name, engine::Transition::None, 0);
+    d.settle();
+    auto* area = dynamic_cast<controls::ScrollView*>(d.find(QStringLiteral("result-area")));
+    if (!area) {
+        state.SkipWithError("no scroll area");
+        return;
+    }
+    Window w(d);
+    const double middle = area->minOffset() / 2;
+    int step = 0;
+    for (auto _ : state) {
+        area->setOffset(middle + 4 * (step++ % 8 - 4));
+        bench::deliverFrame();
+    }
+    state.counters["paints/frame"] = double(w.paints.paints) / double(state.iterations());
+    state.SetLabel(scaleLabel(w));
+}
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1501,9 +1501,11 @@ MEDAL_DEFS = """
 """
 
 
-def medallion(name, family, em, pips, lit, scale=1.1, pattern=""):
+def medallion(name, family, em, pips, lit, scale=1.1, pattern="", size=1.0):
     """Writes src/NAME: the family's medallion with emblem `em`. The ring holds `pips` small
-    dots (the first at the top, then clockwise); those whose index is in `lit` are gold hearts."""
+    dots (the first at the top, then clockwise); those whose index is in `lit` are gold hearts.
+    With `size` below 1 the whole medallion is drawn that much smaller, its halo's top and its
+    centre line kept, so that the frame keeps room free below it."""
     c1, c2, c3, c4 = FACES[family]
     defs = MEDAL_DEFS + """
 <radialGradient id="face" gradientUnits="userSpaceOnUse" cx="84" cy="70" r="104">
@@ -1544,6 +1546,10 @@ def medallion(name, family, em, pips, lit, scale=1.1, pattern=""):
 <circle cx="48" cy="34" r="3.2" fill="#ffffff" fill-opacity="0.5" filter="url(#fsoft2)"/>
 """ % {"pattern": pattern, "c4": c4, "ring": "".join(ring), "ebody": ebody,
        "spark": sparkle_path(48, 34, 7.5, 0.14), "c1": c1}
+    if size != 1.0:
+        top = MC - 95  # the halo's top
+        body = '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (
+            f(MC * (1 - size)), f(top * (1 - size)), f(size), body)
     write(name, svg(MEDAL_W, MEDAL_W, 3, body, defs + edefs))
 
 
@@ -1651,12 +1657,19 @@ def night_sky(rng):
             '<g fill="#fff2fa">%s%s</g>' % ("".join(stars), "".join(glints)))
 
 
+# The zodiac result sets each sign's name 10 units above its picture's lower edge, so these
+# medallions are drawn smaller, their tops kept: the bezel ends 31 units above the frame's
+# foot and the name (size 32) stands clear below it.
+ZODIAC_SIZE = 0.9
+
+
 def zodiac():
     for i, name in enumerate(ZODIAC_ORDER):
         em = Emblem()
         for d in ZODIAC_GLYPHS[name]:
             em.line(d, 9.0)
-        medallion(name + ".svg", "zodiac", em, 12, {i}, 1.08, night_sky(random.Random(600 + i)))
+        medallion(name + ".svg", "zodiac", em, 12, {i}, 1.08, night_sky(random.Random(600 + i)),
+                  ZODIAC_SIZE)
 
 
 # ---------------------------------------------------------------- Chinese zodiac animals

@@ -37,6 +37,18 @@ public:
     bool moving() const { return animating_.has_value(); }
     void setName(const QString& name) { setData(0, name); }
 
+    // Fades the content out over the area's top and bottom edges: over `length` units inside
+    // each edge it runs from clear at the edge to whole, so a line cut by an edge fades out
+    // instead of ending in a hard cut. Each edge fades only as far as there is content beyond
+    // it: nothing at the top before the content has moved, and nothing at the bottom once its
+    // end has come in. 0 (the default) fades nothing. While it fades, the strips of the edges
+    // draw the content under them and repaint as the content scrolls.
+    void setEdgeFade(double length);
+    double edgeFade() const { return edgeFade_; }
+    // How clear each edge is drawn now, from 0 (not faded) to 1 (clear at the edge).
+    double topFade() const;
+    double bottomFade() const;
+
     // Takes the running touch from whoever holds it (a button inside the area).
     void takeTouch();
 
@@ -45,6 +57,9 @@ public:
     bool wheel(QPointF pos, double deltaY) override;
 
 private:
+    class Middle;
+    class Edge;
+    void layOutEdges();
     void fling(double velocity);
     void step();
     void springBack();
@@ -54,6 +69,10 @@ private:
     QSizeF size_;
     engine::Node* content_;
     double bottomPadding_ = 0;
+    double edgeFade_ = 0;
+    Middle* middle_ = nullptr;  // with an edge fade, holds the content
+    Edge* topEdge_ = nullptr;
+    Edge* bottomEdge_ = nullptr;
     double dragStartOffset_ = 0;
     engine::feel::VelocityTracker tracker_;
     double velocity_ = 0;

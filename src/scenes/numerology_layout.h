@@ -19,6 +19,7 @@ constexpr double kCaptionSize = 28;
 constexpr QPointF kAreaTopLeft{10, 342};
 constexpr QSizeF kAreaSize{544, 816 * 0.47};
 constexpr double kAreaBottomPadding = 50;
+constexpr double kAreaEdgeFade = 30;
 constexpr double kDescriptionSize = 26;
 constexpr double kDescriptionWidth = kAreaSize.width() - 20;
 

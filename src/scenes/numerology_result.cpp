@@ -125,6 +125,8 @@ private:
         area->setPos(layout::kAreaTopLeft);
         area->setBottomPadding(layout::kAreaBottomPadding);
         area->setName(QStringLiteral("description-area"));
+        // A line scrolled half out fades at the edge rather than running into the captions.
+        area->setEdgeFade(layout::kAreaEdgeFade);
 
         widgets::JustifyOptions options;
         options.text = text;

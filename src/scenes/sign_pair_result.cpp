@@ -81,6 +81,9 @@ constexpr double kNameSize = 32;
 constexpr double kScrollLeft = 20;
 constexpr double kScrollWidth = engine::Stage::kWidth - 2 * kScrollLeft;
 constexpr double kScrollPadding = 50;
+// The text fades out over this much of the scroll area's top and bottom, so a line the edge
+// cuts does not run into the names above it.
+constexpr double kScrollEdgeFade = 30;
 constexpr double kTextSize = 26;
 constexpr double kScoreGap = 20;
 constexpr double kBarGap = 40;
@@ -130,6 +133,7 @@ private:
         auto* scroll = addOverlayScroll({kScrollLeft, at.scrollTop},
                                         {kScrollWidth, engine::Stage::kHeight * at.scrollShare},
                                         kScrollPadding, QStringLiteral("result-area"));
+        scroll->setEdgeFade(kScrollEdgeFade);
         score_ = score;
         description_ = description.value_or(texts_.noDescription);
         auto* text = paragraph(description_, scroll->content());

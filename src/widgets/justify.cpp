@@ -77,11 +77,11 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
             items.push_back(item);
             widths.push_back(item->width());
         }
-        // Polish never leaves a one-letter word at a line end: it goes to the next line with
-        // the word after it, as a no-break space would have it, unless the two cannot share
+        // Tied words (no dash starts a line, in Polish no one-letter word ends one) go to the
+        // next line together, as a no-break space would have them, unless they cannot share
         // any line.
         auto tied = [&](std::size_t i) {
-            return options.polish && i + 1 < words.size() && isPolishOneLetterWord(words[i]);
+            return i + 1 < words.size() && tiedWords(words[i], words[i + 1], options.polish);
         };
 
         double cursor = 99999999;

@@ -21,7 +21,8 @@ struct JustifyOptions {
     // and blue, four with alpha.
     std::vector<double> fillColor = {1};
     bool rtl = false;
-    // Polish typesetting: no one-letter word (isPolishOneLetterWord) ends a line.
+    // Polish typesetting: no one-letter word ends a line. In every language no line starts
+    // with a dash (tiedWords).
     bool polish = false;
 };
 

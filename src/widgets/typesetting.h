@@ -13,9 +13,17 @@ bool isBlank(QChar c);
 // a line: it goes down with the word after it.
 bool isPolishOneLetterWord(const QString& word);
 
-// The text with each such word tied to the word after it by a no-break space in place of the
-// blanks between them, for a text that Qt wraps. A word at a line's end, before a line feed or
-// at the end of the text, is left as it stands.
-QString tiePolishOneLetterWords(const QString& text);
+// A dash standing alone as a word: the en dash, the em dash, or a hyphen set as a dash.
+bool isDash(const QString& word);
+
+// Whether a line may not break between two neighbouring words: in any language no line starts
+// with a dash, which stays with the word before it, and in Polish no line ends on a one-letter
+// word. The one rule that justified paragraphs and wrapped texts follow.
+bool tiedWords(const QString& before, const QString& after, bool polish);
+
+// The text with the blanks between each two tied words (tiedWords) replaced by one no-break
+// space, for a text that Qt wraps. Only blanks inside a line are replaced: words around a tab
+// or a line feed, and a word at the start or the end of the text, are left as they stand.
+QString tieWords(const QString& text, bool polish);
 
 }  // namespace widgets

@@ -457,6 +457,27 @@ TEST(NamesResult, NoLineOfAPolishVerdictEndsOnAOneLetterWord) {
     EXPECT_TRUE(plainEndsOnOne);
 }
 
+TEST(NamesResult, NoLineOfAVerdictStartsWithADash) {
+    // Each language's verdicts have a dash in six of seven; as they stand now none falls at a
+    // line's start even untied, so this holds them as they are reworded.
+    for (const Lang lang : {Lang::Pl, Lang::En}) {
+        SCOPED_TRACE(lang == Lang::En ? "English" : "Polish");
+        for (const double total : {0.0, 20.0, 45.0, 55.0, 65.0, 75.0, 90.0}) {
+            SCOPED_TRACE(total);
+            const auto [first, second] = namesScoring(total);
+            AppDriver d;
+            openResult(d, lang, first, second);
+            auto* verdict = dynamic_cast<engine::TextItem*>(d.find("verdict"));
+            ASSERT_TRUE(verdict);
+            const support::WrappedLines shown = support::wrappedLines(*verdict);
+            // These are the lines the screen draws.
+            EXPECT_NEAR(shown.height, verdict->height(), 1e-6);
+            EXPECT_GT(shown.lines.size(), 1);
+            EXPECT_EQ(support::lineStartingWithDash(shown.lines), QString());
+        }
+    }
+}
+
 TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {
     struct Case {
         const char* first;

@@ -3,10 +3,13 @@
 // Every table under :/data is read, so a table added later is held to the same rules. The same
 // tables are held to the house wording: British spelling, no sign name used as an adjective in
 // English, nothing in Polish that gives the couple a grammatical gender, and no dash where a
-// line would open on it. In Polish no line of a wrapped text ends on a one-letter word.
+// line would open on it. In Polish no line of a wrapped text ends on a one-letter word, and in
+// either language no line of a description starts with a dash.
 #include "engine/items.h"
 #include "support/app_driver.h"
 #include "support/wrapped_lines.h"
+#include "widgets/justify.h"
+#include "widgets/typesetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,4 +358,92 @@ TEST(Typography, NoLineOfAPolishIntroductionEndsOnAOneLetterWord) {
     }
     // With plain spaces some of them do end a line on one ("liczbę i", "znaki a").
     EXPECT_TRUE(plainEndsOnOne);
+}
+
+namespace {
+
+QJsonObject tableOf(const QString& name) {
+    QFile file(QStringLiteral(":/data/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+double rightOf(const engine::TextItem* word) {
+    return word->x() + word->width();
+}
+
+}  // namespace
+
+// Every description with a dash standing alone, as its result screen sets it: the dash stays at
+// the end of the line of the word before it, and where that word would have ended the line
+// above, the two go down together.
+TEST(Typography, NoLineOfADescriptionStartsWithADash) {
+    struct Case {
+        const char* table;
+        const char* screen;
+        bool numbers;  // keyed "1-9" by the two life numbers, else by the pair text
+    };
+    const Case cases[] = {
+        {"zodiac.pl.json", "partnerskiwynik", false},
+        {"zodiac.en.json", "partnerskiwynik_angielski", false},
+        {"chinese.pl.json", "partnerski_chinski_wynik", false},
+        {"chinese.en.json", "partnerski_chinski_wynik_angielski", false},
+        {"numerology.pl.json", "numerologiczny_partnerski_wyniki", true},
+        {"numerology.en.json", "numerologiczny_partnerski_wyniki_angielski", true},
+    };
+    int withDash = 0;
+    int movedDown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QJsonObject table = tableOf(QString::fromLatin1(c.table));
+        ASSERT_FALSE(table.isEmpty());
+        AppDriver d;
+        d.launch();
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            const auto words = widgets::splitWords(it.value().toString());
+            if (std::none_of(words.begin(), words.end(), widgets::isDash)) continue;
+            ++withDash;
+            const QString key = it.key();
+            SCOPED_TRACE(key.toStdString());
+            if (c.numbers) {
+                // The n-th of January 2000 has the life number n + 3, wrapped round 9.
+                d.state().pierwsza_liczba = key.section('-', 0, 0).toInt();
+                d.state().wynik = 1;
+                d.state().wynik1 = (key.section('-', 1, 1).toInt() + 5) % 9 + 1;
+                d.state().wynik2 = 2000;
+            } else {
+                d.state().wybraneznaki1 = key.section(' ', 0, 0);
+                d.state().wybraneznaki2 = key.section(' ', 1, 1);
+                d.state().wybraneznaki = key;
+            }
+            d.app().scenes().go(QString::fromLatin1(c.screen), engine::Transition::None, 0);
+            d.settle();
+            ASSERT_EQ(d.screen(), c.screen);
+            auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
+            ASSERT_TRUE(paragraph);
+            const auto& lines = paragraph->lines();
+            ASSERT_FALSE(lines.empty());
+            QStringList shown;
+            for (const auto& line : lines)
+                for (const engine::TextItem* word : line.words) shown << word->text();
+            EXPECT_EQ(shown, QStringList(words.begin(), words.end()));
+            const double width = rightOf(lines.front().words.back());
+            engine::TextItem blank(QStringLiteral(" "), 1);
+            blank.setFont(lines.front().words.front()->font());
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const auto& line = lines[i].words;
+                EXPECT_FALSE(widgets::isDash(line.front()->text()))
+                    << "line " << i << " starts with a dash";
+                if (line.size() < 2 || !widgets::isDash(line[1]->text())) continue;
+                // The word before the dash opens this line: would it have ended the one above?
+                const auto& above = lines[i - 1];
+                const double natural = above.length + blank.width() * double(above.words.size());
+                if (natural + line.front()->width() <= width) ++movedDown;
+            }
+        }
+    }
+    // The tables do have such texts ("Skorpion Bliźnięta", "1-9"), and for some of them the tie
+    // took a word down with its dash.
+    EXPECT_GT(withDash, 0);
+    EXPECT_GT(movedDown, 0);
 }

@@ -10,8 +10,10 @@
 #include "widgets/progress_bar.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -276,14 +278,24 @@ TEST(SignPairSelection, TheTwoTestsShareTheirPairTheLastConfirmationWins) {
     expectResult(d, kTests[2], {5, 11});
 }
 
+namespace {
+
+// The result of the pair the selection screen opens on, confirmed as it stands: its scroll
+// area, or nullptr.
+controls::ScrollView* confirmedResultArea(AppDriver& d, const SignTest& t) {
+    openSelection(d, t);
+    if (!d.tap(u(t.confirm))) return nullptr;
+    d.settle();
+    return dynamic_cast<controls::ScrollView*>(d.find("result-area"));
+}
+
+}  // namespace
+
 TEST(SignPairResult, TheScrollAreaHoldsTextThenScoreThenBar) {
     for (const SignTest& t : kTests) {
         SCOPED_TRACE(t.why);
         AppDriver d;
-        openSelection(d, t);
-        ASSERT_TRUE(d.tap(u(t.confirm)));
-        d.settle();
-        auto* area = dynamic_cast<controls::ScrollView*>(d.find("result-area"));
+        auto* area = confirmedResultArea(d, t);
         ASSERT_TRUE(area);
         EXPECT_DOUBLE_EQ(area->scenePos().y(), t.scrollTop);
         EXPECT_DOUBLE_EQ(area->boundingRect().height(), 816 * t.scrollShare);
@@ -303,6 +315,87 @@ TEST(SignPairResult, TheScrollAreaHoldsTextThenScoreThenBar) {
         // The bar is the last thing in the area, and 50 units are kept free below it.
         const double barBottom = bar->mapRectToScene(bar->childrenBoundingRect()).bottom();
         EXPECT_NEAR(area->scenePos().y() + area->contentHeight(), barBottom + 50, 1e-6);
+    }
+}
+
+namespace {
+
+// The lowest row of a picture's solid part (its gold bezel; the halo and the shadow are faint),
+// in design units below the picture's top.
+double solidBottom(const engine::ImageItem& picture) {
+    const QImage image = picture.pixmap().toImage();
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 200)
+                return (y + 1) * picture.size().height() / image.height();
+    return 0;
+}
+
+// The top of a text's ink on the stage: the text drawn alone at three pixels a unit.
+double inkTop(const engine::TextItem& text) {
+    const QRectF box = text.boundingRect();
+    QImage image((box.size() * 3).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(3, 3);
+        p.translate(-box.topLeft());
+        const_cast<engine::TextItem&>(text).paint(&p, nullptr, nullptr);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) return text.sceneBoundingRect().top() + y / 3.0;
+    return text.sceneBoundingRect().bottom();
+}
+
+}  // namespace
+
+TEST(SignPairResult, EverySignNameStandsClearBelowItsPicture) {
+    for (const SignTest& t : kTests) {
+        SCOPED_TRACE(t.why);
+        AppDriver d;
+        openSelection(d, t);
+        const auto& labels = labelsOf(t);
+        for (const QString& name : labels) {
+            SCOPED_TRACE(name.toStdString());
+            d.state().wybraneznaki1 = name;
+            d.state().wybraneznaki2 = name;
+            d.state().wybraneznaki = name + ' ' + name;
+            d.app().scenes().go(t.result, engine::Transition::Fade, 10);
+            d.advance(20);
+            ASSERT_EQ(d.screen(), t.result);
+            auto* picture = dynamic_cast<engine::ImageItem*>(d.find("sign1"));
+            auto* label = dynamic_cast<engine::TextItem*>(d.find("sign1-name"));
+            ASSERT_TRUE(picture && label);
+            const double bezel = picture->sceneBoundingRect().top() + solidBottom(*picture);
+            // Accents and the dot of "ż" included, a few units of the picture's face between.
+            EXPECT_GE(inkTop(*label) - bezel, 3) << "bezel ends at " << bezel;
+        }
+    }
+}
+
+TEST(SignPairResult, TheDescriptionFadesOutOverTheEdgesItScrollsPast) {
+    for (const SignTest& t : kTests) {
+        SCOPED_TRACE(t.why);
+        AppDriver d;
+        auto* area = confirmedResultArea(d, t);
+        ASSERT_TRUE(area);
+        // A short ramp: less than a line of the size 26 text.
+        EXPECT_GT(area->edgeFade(), 10);
+        EXPECT_LT(area->edgeFade(), 36);
+        ASSERT_LT(area->minOffset(), -area->edgeFade()) << "the pair's text needs to scroll";
+        // At rest the first line stands whole under the names; the text goes on below.
+        EXPECT_EQ(area->topFade(), 0);
+        EXPECT_EQ(area->bottomFade(), 1);
+        // Dragged up to its end: the text above fades out against the names, nothing below.
+        const QPointF middle = area->sceneBoundingRect().center();
+        for (int i = 0; i < 6; ++i) {
+            d.drag(middle + QPointF(0, 150), middle - QPointF(0, 150));
+            d.settle();
+        }
+        EXPECT_DOUBLE_EQ(area->offset(), area->minOffset());
+        EXPECT_EQ(area->topFade(), 1);
+        EXPECT_EQ(area->bottomFade(), 0);
     }
 }
 

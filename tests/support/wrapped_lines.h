@@ -51,6 +51,24 @@ inline QString lineEndingOnOneLetterWord(const QStringList& lines) {
     return {};
 }
 
+// The first line but the first that starts with a dash standing alone (–, — or -), or empty
+// when none does.
+inline QString lineStartingWithDash(const QStringList& lines) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString first = lines[i].section(' ', 0, 0).section(QChar::Nbsp, 0, 0);
+        if (first == QStringLiteral("–") || first == QStringLiteral("—") || first == "-")
+            return lines[i];
+    }
+    return {};
+}
+
+// The item's words as they would be drawn with plain spaces for its no-break ones.
+inline WrappedLines untiedLines(const engine::TextItem& item) {
+    QString plain = item.text();
+    plain.replace(QChar::Nbsp, ' ');
+    return wrappedLines(plain, item.font(), item.width());
+}
+
 // Where a wrapped Polish text ends a line on a one-letter word: as the item draws it, and as
 // the same words with plain spaces for its no-break ones would be drawn.
 struct OneLetterEnds {
@@ -63,9 +81,7 @@ inline OneLetterEnds oneLetterEnds(const engine::TextItem& item) {
     OneLetterEnds out;
     out.shown = wrappedLines(item);
     out.shownEnd = lineEndingOnOneLetterWord(out.shown.lines);
-    QString plain = item.text();
-    plain.replace(QChar::Nbsp, ' ');
-    out.untiedEnd = lineEndingOnOneLetterWord(wrappedLines(plain, item.font(), item.width()).lines);
+    out.untiedEnd = lineEndingOnOneLetterWord(untiedLines(item).lines);
     return out;
 }
 

@@ -3,9 +3,12 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using engine::TouchPhase;
 
@@ -181,4 +184,115 @@ TEST(ImageButton, PressedImageShowsWhileTheFingerIsOnIt) {
     stage.touchMoved({200, 200});
     stage.touchEnded({200, 200});
     EXPECT_EQ(b->image()->pixmap().toImage().pixel(0, 0), QColor(Qt::red).rgb());
+}
+
+namespace {
+
+// A 200 x 100 area whose edges fade over 20 units, holding four opaque white blocks side by
+// side, each 50 wide and 300 high.
+struct ScrollFadeTest : ::testing::Test {
+    engine::Stage stage;
+    engine::Clock clock;
+    controls::ScrollView* scroll = nullptr;
+
+    void SetUp() override {
+        scroll = new controls::ScrollView(stage, clock, {200, 100}, stage.overlay());
+        QPixmap white(8, 8);
+        white.fill(Qt::white);
+        for (int i = 0; i < 4; ++i) {
+            auto* block = new engine::ImageItem(white, {50, 300}, scroll->content());
+            block->setPos(25 + 50 * i, 150);
+        }
+        scroll->setEdgeFade(20);
+    }
+    void TearDown() override { delete scroll; }
+    // The area alone on a clear picture, scale pixels a unit.
+    QImage render(double scale) {
+        QImage image(QSize(200, 100) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        stage.scene().render(&painter, QRectF(QPointF(), QSizeF(image.size())),
+                             scroll->sceneBoundingRect());
+        return image;
+    }
+    // The alpha of a row, unitsDown below the area's top, in the middle of each block: the
+    // same in all four, else -1.
+    static int alphaAt(const QImage& image, double unitsDown, double scale) {
+        const int y = int(unitsDown * scale);
+        const int first = qAlpha(image.pixel(int(25 * scale), y));
+        for (int i = 1; i < 4; ++i)
+            if (std::abs(qAlpha(image.pixel(int((25 + 50 * i) * scale), y)) - first) > 2) return -1;
+        return first;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScrollFadeTest, EachEdgeFadesAsFarAsThereIsContentBeyondIt) {
+    struct Case {
+        double offset;
+        double top, bottom;  // topFade(), bottomFade()
+    };
+    // 200 units of travel: 300 of content in a 100 high area.
+    const Case cases[] = {
+        {0, 0, 1},       // at rest: the first line stands whole, more below
+        {-5, 0.25, 1},   // the top fades in as the content moves up
+        {-20, 1, 1},     // both edges wholly faded
+        {-190, 1, 0.5},  // the end coming in
+        {-200, 1, 0},    // at the end nothing lies below
+        {15, 0, 1},      // pulled past the top
+    };
+    for (const Case& c : cases) {
+        scroll->setOffset(c.offset);
+        EXPECT_DOUBLE_EQ(scroll->topFade(), c.top) << c.offset;
+        EXPECT_DOUBLE_EQ(scroll->bottomFade(), c.bottom) << c.offset;
+    }
+    // Content that fits fades nowhere, nor does an area without a fade.
+    scroll->setOffset(0);
+    scroll->setEdgeFade(0);
+    EXPECT_EQ(scroll->topFade(), 0);
+    EXPECT_EQ(scroll->bottomFade(), 0);
+}
+
+TEST_F(ScrollFadeTest, TheContentIsClearAtAFadedEdgeAndWholeInsideTheRamp) {
+    // At any scale, the window's pixels: clear at the faded edge, half way along the ramp
+    // about half, whole from the ramp's end on, with no seam where the strips meet the middle.
+    for (const double scale : {1.0, 1.37, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        scroll->setOffset(-100);
+        QImage image = render(scale);
+        EXPECT_LT(unsigned(alphaAt(image, 0.5, scale)), 25u);  // -1 is no pass
+        EXPECT_NEAR(alphaAt(image, 10, scale), 128, 20);
+        EXPECT_LT(unsigned(alphaAt(image, 99.5, scale)), 25u);  // -1 is no pass
+        EXPECT_NEAR(alphaAt(image, 90, scale), 128, 20);
+        for (int y = int(std::ceil(20 * scale)); y < int(80 * scale); ++y)
+            ASSERT_EQ(alphaAt(image, (y + 0.5) / scale, scale), 255) << y;
+        // Rising along the top ramp.
+        for (int y = 1; y < int(20 * scale); ++y)
+            EXPECT_GE(alphaAt(image, (y + 0.5) / scale, scale),
+                      alphaAt(image, (y - 0.5) / scale, scale))
+                << y;
+
+        // At rest the top is whole; at the end the bottom is.
+        scroll->setOffset(0);
+        image = render(scale);
+        EXPECT_EQ(alphaAt(image, 0.5, scale), 255);
+        EXPECT_LT(unsigned(alphaAt(image, 99.5, scale)), 25u);  // -1 is no pass
+        scroll->setOffset(scroll->minOffset());
+        image = render(scale);
+        EXPECT_LT(unsigned(alphaAt(image, 0.5, scale)), 25u);  // -1 is no pass
+        EXPECT_EQ(alphaAt(image, 99.5, scale), 255);
+        // Half a fade: the edge half clear.
+        scroll->setOffset(-10);
+        image = render(scale);
+        EXPECT_NEAR(alphaAt(image, 0.5, scale), 128, 20);
+    }
+}
+
+TEST_F(ScrollFadeTest, WithoutAFadeTheEdgesCutStraight) {
+    scroll->setEdgeFade(0);
+    scroll->setOffset(-100);
+    const QImage image = render(1.5);
+    for (int y = 0; y < image.height(); ++y)
+        ASSERT_EQ(alphaAt(image, (y + 0.5) / 1.5, 1.5), 255) << y;
 }
