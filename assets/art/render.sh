@@ -1,7 +1,8 @@
 #!/bin/sh
 # Regenerates every PNG of the app's artwork from the sources in assets/art/src/.
 #   assets/art/render.sh          (works from any current directory)
-# Needs: python3, rsvg-convert (librsvg2-bin) and ImageMagick's convert.
+# Needs: python3, rsvg-convert (librsvg2-bin) and ImageMagick's convert; scripts/setup
+# installs what is missing.
 # 1. gen_sources.py rewrites the scripted SVGs in src/ (fixed seeds: always the same files).
 # 2. rsvg-convert renders each SVG at its own pixel size (three times its design size).
 # 3. The opaque backgrounds are stored without alpha and recompressed; tlo8 (paper grain)
@@ -15,6 +16,7 @@ OUT=$(cd "$ART/.." && pwd)
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
+"$OUT/../scripts/setup" librsvg2-bin
 for tool in python3 rsvg-convert convert; do
     command -v "$tool" >/dev/null 2>&1 || { echo "render.sh: $tool is missing" >&2; exit 1; }
 done
