@@ -2,6 +2,7 @@
 
 #include "scenes/registry.h"
 
+#include "engine/access.h"
 #include "engine/images.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@ App::App(sys::Services& services, engine::ImageStore& pictures)
     scenes_.setMissingListener([this](const QString& name) {
         services_.console.line(QStringLiteral("Scene not found: ") + name);
     });
+    // A screen reader hears each screen once it has arrived.
+    scenes_.setShownListener(
+        [this](engine::Scene* scene) { stage_.reader().screenArrived(scene->announcement()); });
     registerScreens(context_);
     // Every picture at its own size on the window, decoded ahead once a window shows the app,
     // in the order a launch needs them: the art of the loading screen and of the menu, then

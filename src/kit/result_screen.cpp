@@ -21,6 +21,18 @@ std::optional<QImage> ResultScreen::sharePicture() const {
     return cardPicture(*card);
 }
 
+QString ResultScreen::announcement() const {
+    const std::optional<ShareCard> card = shareCard();
+    if (!card) return {};
+    QStringList parts{card->title};
+    QStringList sides;
+    for (const ShareCard::Side& side : card->sides) sides << side.text;
+    if (!sides.isEmpty()) parts << sides.join(QStringLiteral(" + "));
+    parts << card->headline << card->paragraph;
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(". "));
+}
+
 bool ResultScreen::contextRequested(QPointF stagePos) {
     if (!shareCard()) return false;
     const ShareTexts& texts = shareTexts(lang);
