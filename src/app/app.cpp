@@ -17,9 +17,12 @@ App::App(sys::Services& services, engine::ImageStore& pictures)
     scenes_.setMissingListener([this](const QString& name) {
         services_.console.line(QStringLiteral("Scene not found: ") + name);
     });
-    // A screen reader hears each screen once it has arrived.
-    scenes_.setShownListener(
-        [this](engine::Scene* scene) { stage_.reader().screenArrived(scene->announcement()); });
+    // A screen reader hears each screen once it has arrived, and Qt's own texts (dialogs, a
+    // field's menu) speak the screen's language.
+    scenes_.setShownListener([this](engine::Scene* scene) {
+        qtTexts_.use(scene->language());
+        stage_.reader().screenArrived(scene->announcement());
+    });
     registerScreens(context_);
     // Every picture at its own size on the window, decoded ahead once a window shows the app,
     // in the order a launch needs them: the art of the loading screen and of the menu, then

@@ -47,6 +47,8 @@ public:
     // What a screen reader is told once the screen has arrived; empty for its texts and
     // headings in reading order.
     virtual QString announcement() const { return {}; }
+    // The language the screen speaks ("pl", "en"), or empty.
+    virtual QString language() const { return {}; }
 
 protected:
     Stage& stage() const { return stage_; }

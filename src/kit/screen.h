@@ -25,6 +25,9 @@ public:
     void willHide() override;
     // Once hidden, every screen that is not showing is deleted.
     void didHide() override;
+    QString language() const override {
+        return lang == Lang::Pl ? QStringLiteral("pl") : QStringLiteral("en");
+    }
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
