@@ -27,5 +27,7 @@ public:
     std::optional<QImage> sharePicture() const;
 
 private:
+    // What a picture of the screen says to a screen reader (a sign, a number), or empty.
+    QString pictureSays(const QString& file) const;
     QImage cardPicture(const ShareCard& card) const;
 };

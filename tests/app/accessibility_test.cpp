@@ -167,6 +167,19 @@ TEST(Accessibility, AResultAnnouncesItsOutcomeAndTheGaugeCarriesTheScore) {
     EXPECT_TRUE(r.announced().contains(heart->name));
 }
 
+TEST(Accessibility, ANumerologyResultSaysItsNumbers) {
+    Reading r;
+    r.open(QStringLiteral("numerologiczny_partnerski_wyniki"), [](GlobalState& state) {
+        state.pierwsza_liczba = 1;
+        state.wynik = 1;  // 2 January 2000: 2 + 1 + 2 = 5
+        state.wynik1 = 2;
+        state.wynik2 = 2000;
+    });
+    EXPECT_TRUE(r.announced().startsWith(
+        QStringLiteral("Numerologia Partnerska. Twoja liczba 1 + Liczba partnera 5. ")))
+        << r.announced().toStdString();
+}
+
 TEST(Accessibility, APressOpensTheTestAsATapWouldAndFocusIsTold) {
     Reading r;
     r.open(QStringLiteral("wybor"));
