@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QGraphicsObject>
+#include <QGraphicsView>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,9 +10,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QGraphicsView;
-class QWidget;
 
 namespace engine {
 

@@ -138,7 +138,9 @@ TEST(Accessibility, EveryScreenShowsItsObjectsWithRolesNamesAndValuesInBothLangu
         }
         for (const Seen& s : seen) {
             EXPECT_NE(s.role, R::NoRole);
-            if (s.role == R::Button) EXPECT_TRUE(s.press) << s.name.toStdString();
+            if (s.role == R::Button) {
+                EXPECT_TRUE(s.press) << s.name.toStdString();
+            }
             if (s.role == R::ProgressBar) {
                 EXPECT_FALSE(s.name.isEmpty());
                 EXPECT_GE(s.value.toDouble(), 0);
