@@ -89,6 +89,17 @@ public:
     std::function<void(Petal&)> onPluck;
 };
 
+// The whole daisy as one control for the keyboard and screen readers: it covers the petals'
+// reach, so the keyboard's glow goes round the flower; it draws nothing and takes no touch.
+class DaisyControl final : public engine::Node {
+public:
+    using engine::Node::Node;
+    QRectF boundingRect() const override {
+        constexpr double r = kRootRadius + 180;
+        return {-r, -r, 2 * r, 2 * r};
+    }
+};
+
 class DaisyGame final : public ResultScreen {
 public:
     DaisyGame(ScreenContext& app, Lang lang, const DaisyTexts& texts)
@@ -146,6 +157,11 @@ private:
     void buildDaisy() {
         const int count = app.services.random.between(24, 25);
         round_.emplace(count);
+        // The whole daisy as one control: Tab reaches it, Space or Return (or a screen
+        // reader's Press) plucks the next petal, as a touch on it would. Behind the petals.
+        centre_ = new DaisyControl(root());
+        centre_->setPos(kCentreX, kCentreY);
+        centre_->setName(QStringLiteral("daisy"));
         const QPixmap picture = image(QStringLiteral("platek1.png"));
         for (int i = 1; i <= count; ++i) {
             const int jitter = app.services.random.between(-2, 2);
@@ -165,9 +181,7 @@ private:
             // A daisy at rest with motion reduced: nothing runs while nobody plucks.
             if (!app.stage.reducedMotion()) sway(petal);
         }
-        centre_ = addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
-        // The whole daisy as one control: Tab reaches it, Space or Return (or a screen
-        // reader's Press) plucks the next petal, as a touch on it would.
+        addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
         engine::AccessInfo access(QAccessible::Button, texts_.pluck);
         access.focusable = true;
         access.press = [this] { pluckNext(); };
@@ -250,7 +264,7 @@ private:
     const DaisyTexts& texts_;
     std::optional<rules::DaisyRound> round_;
     std::vector<QPointer<Petal>> petals_;
-    engine::ImageItem* centre_ = nullptr;
+    DaisyControl* centre_ = nullptr;
     engine::TextItem* verdict_ = nullptr;
     engine::TextItem* word_ = nullptr;
     std::optional<engine::Clock::Id> verdictTimer_;

@@ -193,6 +193,9 @@ TEST(Accessibility, APressOpensTheTestAsATapWouldAndFocusIsTold) {
     ASSERT_TRUE(button);
     EXPECT_EQ(window->indexOfChild(button) >= 0, true);
     EXPECT_EQ(button->parent(), window);
+    // The object under a point of the button is the button.
+    const QPoint middle = button->rect().center();
+    EXPECT_EQ(window->childAt(middle.x(), middle.y()), button);
     const int clicks = r.d.clicks();
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The press animation first, then the click and the slide.
@@ -227,7 +230,7 @@ TEST(Accessibility, TheDaisyIsPlayedToItsVerdictFromTheKeyboard) {
         r.d.settle();
         ASSERT_EQ(r.d.screen(), QStringLiteral("kocha_nie_kocha_wyniki_angielski"));
         // Tab reaches the daisy.
-        QGraphicsObject* daisy = r.d.find(QStringLiteral("srodek.png"));
+        QGraphicsObject* daisy = r.d.find(QStringLiteral("daisy"));
         ASSERT_TRUE(daisy);
         for (int i = 0; i < 6 && r.d.keyFocus() != daisy; ++i) r.d.key(Qt::Key_Tab);
         ASSERT_EQ(r.d.keyFocus(), daisy);
@@ -299,7 +302,7 @@ TEST(Accessibility, WithMotionReducedScreensFadeQuicklyAndTheDaisyStandsStill) {
     // At rest nothing is pending on the clock: the window sleeps.
     EXPECT_TRUE(d.app().clock().idle());
     // A plucked petal fades where it stands.
-    engine::accessOf(d.find(QStringLiteral("srodek.png")))->press();
+    engine::accessOf(d.find(QStringLiteral("daisy")))->press();
     d.advance(400);
     ASSERT_TRUE(petal);
     EXPECT_EQ(petal->pos(), at);
