@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "engine/stage.h"
 #include "system/desktop_services.h"
+#include "system/motion.h"
 #include "system/window_place.h"
 
 #include <QApplication>
@@ -25,6 +26,11 @@ void describe(QCommandLineParser& parser) {
         QStringLiteral("Light-hearted love-compatibility tests, in Polish and English."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("reduce-motion"),
+                      QStringLiteral("Fade between screens and keep the daisy still, whatever "
+                                     "the desktop asks.")});
+    parser.addOption({QStringLiteral("full-motion"),
+                      QStringLiteral("Slide, sway and fly, whatever the desktop asks.")});
 }
 
 // --help and --version answer without a display, so they work in any terminal.
@@ -60,6 +66,17 @@ int main(int argc, char** argv) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     engine::ImageStore pictures;
     App app(desktopServices.services(), pictures);
+    // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
+    std::unique_ptr<sys::MotionPreference> motion;
+    if (parser.isSet(QStringLiteral("reduce-motion")) ||
+        parser.isSet(QStringLiteral("full-motion"))) {
+        app.stage().setReducedMotion(parser.isSet(QStringLiteral("reduce-motion")));
+    } else {
+        motion = std::make_unique<sys::MotionPreference>();
+        app.stage().setReducedMotion(motion->reduced());
+        QObject::connect(motion.get(), &sys::MotionPreference::changed,
+                         [&app](bool reduced) { app.stage().setReducedMotion(reduced); });
+    }
 
     engine::ClockPump pump(app.clock());
     engine::StageView view(app.stage());

@@ -2,6 +2,7 @@
 
 #include "scenes/registry.h"
 
+#include "engine/access.h"
 #include "engine/images.h"
 
 #include <QDir>
@@ -15,6 +16,12 @@ App::App(sys::Services& services, engine::ImageStore& pictures)
       scenes_(clock_) {
     scenes_.setMissingListener([this](const QString& name) {
         services_.console.line(QStringLiteral("Scene not found: ") + name);
+    });
+    // A screen reader hears each screen once it has arrived, and Qt's own texts (dialogs, a
+    // field's menu) speak the screen's language.
+    scenes_.setShownListener([this](engine::Scene* scene) {
+        qtTexts_.use(scene->language());
+        stage_.reader().screenArrived(scene->announcement());
     });
     registerScreens(context_);
     // Every picture at its own size on the window, decoded ahead once a window shows the app,

@@ -9,6 +9,7 @@
 #include "model/global_state.h"
 #include "model/language_preference.h"
 #include "model/settings.h"
+#include "system/qt_texts.h"
 #include "system/services.h"
 
 #include <memory>
@@ -43,4 +44,5 @@ private:
     engine::SceneManager scenes_;
     input::Keyboard keyboard_{stage_, scenes_};
     input::ContextGestures gestures_{stage_, clock_, scenes_};
+    sys::QtTexts qtTexts_;
 };

@@ -1,5 +1,6 @@
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
+#include "engine/access.h"
 
 #include <cmath>
 
@@ -10,6 +11,18 @@ ImageButton::ImageButton(const QPixmap& image, QSizeF size, QGraphicsItem* paren
       image_(new engine::ImageItem(image, size, this)),
       normalImage_(image) {
     setFlag(ItemHasNoContents);
+    // A push button to a screen reader; its Press is a tap's.
+    engine::AccessInfo access;
+    access.role = QAccessible::Button;
+    access.focusable = true;
+    access.press = [this] {
+        if (onTap) onTap();
+    };
+    engine::setAccess(this, std::move(access));
+}
+
+void ImageButton::setAccessibleName(const QString& name) {
+    engine::accessOf(this)->name = name;
 }
 
 void ImageButton::setLabel(const QString& text, double fontSize, const QColor& color) {
@@ -17,6 +30,7 @@ void ImageButton::setLabel(const QString& text, double fontSize, const QColor& c
     label_->setText(text);
     label_->setFont(engine::TextItem::systemFont(fontSize));
     label_->setColor(color);
+    setAccessibleName(text);
 }
 
 void ImageButton::showPressed(bool pressed) {

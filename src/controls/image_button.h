@@ -24,6 +24,8 @@ public:
     engine::TextItem* label() const { return label_; }
     engine::ImageItem* image() const { return image_; }
     void setName(const QString& name) { setData(0, name); }
+    // What a screen reader calls it; the label, when it has one.
+    void setAccessibleName(const QString& name);
     QString name() const { return data(0).toString(); }
 
     // Inside a scroll area: a vertical drag of more than feel::kDragDistance gives the touch

@@ -1,5 +1,6 @@
 #include "controls/picker_wheel.h"
 
+#include "engine/access.h"
 #include "engine/clock.h"
 #include "engine/items.h"
 
@@ -36,6 +37,41 @@ PickerWheel::PickerWheel(engine::Clock& clock, std::vector<Column> columns, Look
         state.pos = std::clamp(double(state.column.start), 0.0, maxPos(state));
         columns_.push_back(std::move(state));
     }
+    // A screen reader sees each column as a list of its rows, the one in the band selected.
+    engine::AccessInfo access;
+    access.role = QAccessible::Grouping;
+    access.parts = [this] {
+        std::vector<engine::AccessPart> lists;
+        for (int c = 0; c < columnCount(); ++c) {
+            const ColumnState& state = columns_[std::size_t(c)];
+            engine::AccessPart list;
+            list.role = QAccessible::List;
+            list.rect = QRectF(state.left, rect_.top(), state.column.width, rect_.height());
+            const int selected = selectedRow(c);
+            for (int row = 0; row < int(state.column.labels.size()); ++row) {
+                engine::AccessPart item;
+                item.role = QAccessible::ListItem;
+                item.name = state.column.labels[row];
+                item.rect = QRectF(state.left, (row - state.pos - 0.5) * look_.rowHeight,
+                                   state.column.width, look_.rowHeight);
+                item.selected = row == selected;
+                list.parts.push_back(std::move(item));
+            }
+            lists.push_back(std::move(list));
+        }
+        return lists;
+    };
+    engine::setAccess(this, std::move(access));
+}
+
+int PickerWheel::selectedRow(int column) const {
+    const ColumnState& c = columns_.at(std::size_t(column));
+    const double target = c.motion ? c.motion->to : c.pos;
+    return std::clamp(int(std::lround(target)), 0, int(maxPos(c)));
+}
+
+void PickerWheel::handOver(PickerWheel* successor) {
+    emit replacedBy(successor);
 }
 
 PickerWheel::~PickerWheel() {

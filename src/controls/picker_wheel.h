@@ -72,7 +72,16 @@ public:
         return {c.left, -look_.rowHeight / 2, c.column.width, look_.rowHeight};
     }
     const Look& look() const { return look_; }
+    // The row a column shows in its band, or comes to rest on when it is turning.
+    int selectedRow(int column) const;
+    // Another wheel takes this one's place (a date wheel made again for a month of another
+    // length): whoever follows this wheel (the keyboard) goes on with the successor.
+    void handOver(PickerWheel* successor);
 
+signals:
+    void replacedBy(controls::PickerWheel* successor);
+
+public:
     void touch(const engine::TouchEvent& event) override;
     bool wheel(QPointF pos, double deltaY) override;
 

@@ -1,5 +1,7 @@
 #include "controls/text_field.h"
 
+#include "engine/access.h"
+
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
@@ -44,6 +46,11 @@ TextField::TextField(QSizeF size, double fontSize, const QColor& color, QGraphic
     edit_->setFixedSize(size.toSize());
     proxy_->setWidget(edit_);  // the proxy owns the line edit from here on
     proxy_->setPos(-size.width() / 2, -size.height() / 2);
+    // A screen reader finds the field among the screen's objects, as Qt's own line edit.
+    engine::AccessInfo access;
+    access.role = QAccessible::EditableText;
+    access.widget = edit_;
+    engine::setAccess(this, std::move(access));
     connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (onEdit) onEdit(text);
     });
@@ -52,6 +59,10 @@ TextField::TextField(QSizeF size, double fontSize, const QColor& color, QGraphic
 TextField::~TextField() {
     // No edit events while the field is taken apart.
     onEdit = nullptr;
+}
+
+void TextField::setLabel(const QString& label) {
+    edit_->setAccessibleName(label);
 }
 
 QString TextField::text() const {

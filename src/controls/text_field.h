@@ -22,6 +22,8 @@ public:
     ~TextField() override;
 
     QString text() const;
+    // The label a screen reader names the field by.
+    void setLabel(const QString& label);
     QLineEdit* lineEdit() const { return edit_; }
     QRectF boundingRect() const override;
 

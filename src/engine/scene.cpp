@@ -3,6 +3,8 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Scene::Scene(Stage& stage, Clock& clock, SceneManager& scenes)
@@ -83,9 +85,16 @@ void SceneManager::start(const Request& r) {
     Node* out = previous ? previous->root() : nullptr;
     if (out) out->setEnabled(false);  // a screen on its way out takes no more touches
 
-    const bool animated = r.transition != Transition::None && r.ms > 0;
-    in->setPos(animated ? offscreen(r.transition, true) : QPointF());
-    if (animated && r.transition == Transition::Fade) in->setOpacity(0);
+    Transition transition = r.transition;
+    double ms = r.ms;
+    // Reduced motion: nothing slides; a screen comes in by a short fade.
+    if (next->stage_.reducedMotion() && transition != Transition::None && ms > 0) {
+        transition = Transition::Fade;
+        ms = std::min(ms, kReducedMs);
+    }
+    const bool animated = transition != Transition::None && ms > 0;
+    in->setPos(animated ? offscreen(transition, true) : QPointF());
+    if (animated && transition == Transition::Fade) in->setOpacity(0);
     in->setZValue(1);
     if (out) out->setZValue(0);
 
@@ -101,8 +110,7 @@ void SceneManager::start(const Request& r) {
         clock_.after(this, 0, done);
         return;
     }
-    const double ms = r.ms;
-    if (r.transition == Transition::Fade) {
+    if (transition == Transition::Fade) {
         // The old screen fades out, then the new one in; with no old one, the whole time is in.
         if (out)
             clock_.run(this, sequence(tweenTo(out, {{Prop::Opacity, 0}}, ms / 2),
@@ -111,7 +119,7 @@ void SceneManager::start(const Request& r) {
             clock_.run(this, sequence(tweenTo(in, {{Prop::Opacity, 1}}, ms), call(done)));
         return;
     }
-    const QPointF away = offscreen(r.transition, false);
+    const QPointF away = offscreen(transition, false);
     clock_.tween(this, in, {{Prop::X, 0}, {Prop::Y, 0}}, ms, Easing::OutQuad, done);
     if (out)
         clock_.tween(this, out, {{Prop::X, away.x()}, {Prop::Y, away.y()}}, ms, Easing::OutQuad);
@@ -129,6 +137,7 @@ void SceneManager::finish(Scene* previous) {
     --callbackDepth_;
     busy_ = false;
     collect();
+    if (onShown_ && !pending_) onShown_(shown);
     if (pending_) {
         const Request r = *pending_;
         pending_.reset();

@@ -44,6 +44,11 @@ public:
     // A right-click, the menu key or a long press at a point of the stage; true when the
     // screen used it.
     virtual bool contextRequested(QPointF /*stagePos*/) { return false; }
+    // What a screen reader is told once the screen has arrived; empty for its texts and
+    // headings in reading order.
+    virtual QString announcement() const { return {}; }
+    // The language the screen speaks ("pl", "en"), or empty.
+    virtual QString language() const { return {}; }
 
 protected:
     Stage& stage() const { return stage_; }
@@ -90,6 +95,11 @@ public:
 
     // Told when a request names a screen that does not exist.
     void setMissingListener(std::function<void(const QString&)> fn) { onMissing_ = std::move(fn); }
+    // Told when a screen has finished arriving (after its did-show).
+    void setShownListener(std::function<void(Scene*)> fn) { onShown_ = std::move(fn); }
+
+    // With motion reduced, a slide becomes a fade of this length.
+    static constexpr double kReducedMs = 200;
 
 private:
     struct Request {
@@ -111,6 +121,7 @@ private:
     int callbackDepth_ = 0;
     std::optional<Request> pending_;
     std::function<void(const QString&)> onMissing_;
+    std::function<void(Scene*)> onShown_;
 };
 
 }  // namespace engine

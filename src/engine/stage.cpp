@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include "engine/access.h"
 #include "engine/images.h"
 
 #include <QMouseEvent>
@@ -46,6 +47,7 @@ void Stage::build() {
     overlay_->setZValue(1);
     scene_.addItem(screens_);
     scene_.addItem(overlay_);
+    reader_ = std::make_unique<Reader>(*this);
 }
 
 Stage::~Stage() {
@@ -181,6 +183,12 @@ StageView::StageView(Stage& stage, QWidget* parent)
     // Pictures decoded for a new scale come in on their own; the window then shows them.
     stage_.images().repaintOnArrival(viewport());
     fit();
+    Reader::install();
+    stage_.reader().setView(this);
+}
+
+StageView::~StageView() {
+    if (stage_.reader().view() == this) stage_.reader().setView(nullptr);
 }
 
 void StageView::fit() {

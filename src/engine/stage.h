@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Reader;
+
 // The clipping layer that holds one kind of content.
 class Layer : public Node {
     Q_OBJECT
@@ -42,6 +44,12 @@ public:
     QGraphicsScene& scene() { return scene_; }
     // The pictures of the window that shows the stage, at its scale.
     ImageStore& images() { return images_; }
+    // What a screen reader is told of the stage.
+    Reader& reader() { return *reader_; }
+    // Screen changes fade, and nothing sways or flies: motion the user did not start is kept
+    // to a minimum (the desktop's "reduce animation"). Motion under the finger stays.
+    bool reducedMotion() const { return reducedMotion_; }
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
     Node* screens() { return screens_; }
     Node* overlay() { return overlay_; }
     QRectF contentRect() const { return {0, 0, kWidth, kHeight}; }
@@ -78,6 +86,8 @@ private:
     PictureScene scene_{images_};
     Layer* screens_;
     Layer* overlay_;
+    std::unique_ptr<Reader> reader_;
+    bool reducedMotion_ = false;
     Touchable* owner_ = nullptr;
     QPointF start_;
     QPointF last_;
@@ -90,6 +100,8 @@ class StageView : public QGraphicsView {
     Q_OBJECT
 public:
     explicit StageView(Stage& stage, QWidget* parent = nullptr);
+    ~StageView() override;
+    Stage& stage() const { return stage_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

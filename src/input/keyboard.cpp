@@ -4,6 +4,7 @@
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
 #include "controls/text_field.h"
+#include "engine/access.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
 
@@ -158,19 +159,14 @@ std::vector<QGraphicsObject*> Keyboard::focusChain() const {
     std::vector<QGraphicsObject*> chain;
     for (QGraphicsItem* item : stage_.scene().items()) {
         auto* obj = item->toGraphicsObject();
-        if (!obj ||
-            !(dynamic_cast<controls::ImageButton*>(obj) || dynamic_cast<controls::TextField*>(obj)))
-            continue;
-        if (onCurrentScreen(obj)) chain.push_back(obj);
+        if (!obj) continue;
+        const engine::AccessInfo* access = engine::accessOf(obj);
+        const bool takesFocus = dynamic_cast<controls::ImageButton*>(obj) ||
+                                dynamic_cast<controls::TextField*>(obj) ||
+                                (access && access->focusable);
+        if (takesFocus && onCurrentScreen(obj)) chain.push_back(obj);
     }
-    // Reading order: rows from the top, each from the left.
-    auto place = [](const QGraphicsObject* o) {
-        const QPointF c = o->sceneBoundingRect().center();
-        return std::pair(std::round(c.y()), c.x());
-    };
-    std::sort(chain.begin(), chain.end(), [&](const QGraphicsObject* a, const QGraphicsObject* b) {
-        return place(a) < place(b);
-    });
+    engine::sortInReadingOrder(chain);
     return chain;
 }
 
@@ -180,16 +176,13 @@ std::vector<Keyboard::Column> Keyboard::wheelColumns() const {
         auto* wheel = dynamic_cast<controls::PickerWheel*>(item->toGraphicsObject());
         if (wheel && onCurrentScreen(wheel) && wheel->columnCount() > 0) wheels.push_back(wheel);
     }
-    std::sort(wheels.begin(), wheels.end(),
-              [](const controls::PickerWheel* a, const controls::PickerWheel* b) {
-                  const QPointF pa = a->sceneBoundingRect().center(),
-                                pb = b->sceneBoundingRect().center();
-                  return std::pair(std::round(pa.y()), pa.x()) <
-                         std::pair(std::round(pb.y()), pb.x());
-              });
+    std::vector<QGraphicsObject*> inOrder(wheels.begin(), wheels.end());
+    engine::sortInReadingOrder(inOrder);
     std::vector<Column> columns;
-    for (controls::PickerWheel* wheel : wheels)
+    for (QGraphicsObject* obj : inOrder) {
+        auto* wheel = static_cast<controls::PickerWheel*>(obj);
         for (int c = 0; c < wheel->columnCount(); ++c) columns.push_back({wheel, c});
+    }
     return columns;
 }
 
@@ -216,6 +209,8 @@ void Keyboard::setFocus(QGraphicsObject* target) {
     delete ring_;
     focus_ = target;
     if (auto* field = dynamic_cast<controls::TextField*>(target)) {
+        // The line edit tells the screen reader itself as it takes the focus.
+        stage_.reader().setFocus(nullptr);
         if (QGraphicsProxyWidget* proxy = field->lineEdit()->graphicsProxyWidget())
             proxy->setFocus(Qt::TabFocusReason);
         field->lineEdit()->selectAll();
@@ -226,7 +221,11 @@ void Keyboard::setFocus(QGraphicsObject* target) {
     if (auto* button = dynamic_cast<controls::ImageButton*>(target)) {
         ring_ = new FocusRing(faceOf(button), true, button);
         revealInScroll(button);
+    } else if (target) {
+        // Any other control: a round glow round what it draws.
+        ring_ = new FocusRing(target->boundingRect(), false, target);
     }
+    stage_.reader().setFocus(target);
 }
 
 void Keyboard::moveFocus(int step) {
@@ -256,13 +255,37 @@ bool Keyboard::pressButton(controls::ImageButton* button) {
     return true;
 }
 
+bool Keyboard::pressControl(QGraphicsObject* control) {
+    if (auto* button = dynamic_cast<controls::ImageButton*>(control)) return pressButton(button);
+    const engine::AccessInfo* access = engine::accessOf(control);
+    if (!access || !access->focusable || !access->press) return false;
+    access->press();
+    return true;
+}
+
 void Keyboard::markColumn(const Column* column) {
     delete ring_;
+    if (wheel_ && (!column || column->wheel != wheel_)) disconnect(wheel_, nullptr, this, nullptr);
+    if (column && column->wheel != wheel_) {
+        // A wheel made again in its place keeps the column and the ring.
+        connect(column->wheel, &controls::PickerWheel::replacedBy, this,
+                [this](controls::PickerWheel* successor) {
+                    if (!successor || column_ < 0 || column_ >= successor->columnCount()) return;
+                    const Column next{successor, column_};
+                    markColumn(&next);
+                    tellColumn();
+                });
+    }
     wheel_ = column ? column->wheel : nullptr;
     column_ = column ? column->column : -1;
     if (!column) return;
     focus_ = nullptr;
     ring_ = new FocusRing(column->wheel->bandRect(column->column), false, column->wheel);
+}
+
+void Keyboard::tellColumn() {
+    if (!wheel_ || column_ < 0) return;
+    stage_.reader().setFocus(wheel_, {column_, wheel_->selectedRow(column_)});
 }
 
 bool Keyboard::turnWheel(int key) {
@@ -284,6 +307,8 @@ bool Keyboard::turnWheel(int key) {
         // One notch of the mouse wheel turns the column one row, easing in as a notch does.
         at->wheel->wheel(at->wheel->bandCentre(at->column), key == Qt::Key_Up ? 120 : -120);
     }
+    // The row the column shows, or comes to rest on, has the reader's focus from now.
+    tellColumn();
     return true;
 }
 
@@ -311,8 +336,7 @@ bool Keyboard::press(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) 
             // Inside a text field the field has these keys; the return key changes nothing.
             if (inField) return false;
             if (autoRepeat) return true;
-            if (auto* button = dynamic_cast<controls::ImageButton*>(focus()))
-                return pressButton(button);
+            if (QGraphicsObject* control = focus(); control && pressControl(control)) return true;
             if (key == Qt::Key_Space) return false;
             return pressButton(buttonWithRole(KeyRole::Default));
         }

@@ -30,7 +30,8 @@ void setKeyRole(controls::ImageButton* button, KeyRole role);
 KeyRole keyRole(const controls::ImageButton* button);
 
 // Keyboard use of the current screen, as desktop programs have it: Tab and Shift+Tab move the
-// focus through its text fields and buttons in reading order, Space and Return press the
+// focus through its text fields, buttons and other focusable controls in reading order (a
+// screen reader is told where it goes), Space and Return press the
 // focused button (through its tap, so the press looks and sounds as a tap would), Return
 // presses the Default button, Escape the Back button or else Home; on a screen with picker
 // wheels Left and Right choose the column and Up and Down turn it by one row. A screen may
@@ -69,6 +70,10 @@ private:
     void moveFocus(int step);
     void setFocus(QGraphicsObject* target);
     bool pressButton(controls::ImageButton* button);
+    // A button, or a control that a Press plays (the daisy).
+    bool pressControl(QGraphicsObject* control);
+    // The reader hears the focused column's row.
+    void tellColumn();
     controls::ImageButton* buttonWithRole(KeyRole role) const;
     bool turnWheel(int key);
     void markColumn(const Column* column);

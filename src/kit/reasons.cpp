@@ -1,5 +1,6 @@
 #include "kit/reasons.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 QString reasonIn(Lang lang, const QString& systemReason) {
@@ -21,5 +22,10 @@ QString reasonIn(Lang lang, const QString& systemReason) {
         {QStringLiteral("Input/output error"), QStringLiteral("błąd odczytu lub zapisu dysku")},
         {QStringLiteral("Not a regular file"), QStringLiteral("to nie jest zwykły plik")},
     };
-    return polish.value(systemReason, systemReason);
+    if (auto it = polish.constFind(systemReason); it != polish.constEnd()) return *it;
+    // While Qt's own Polish is loaded, Qt gives its reasons in Polish already (its own words).
+    for (auto it = polish.constBegin(); it != polish.constEnd(); ++it)
+        if (QCoreApplication::translate("QIODevice", it.key().toUtf8().constData()) == systemReason)
+            return *it;
+    return systemReason;
 }

@@ -2,6 +2,8 @@
 
 #include "kit/reasons.h"
 
+#include "engine/access.h"
+
 #include <QBuffer>
 #include <QPointer>
 
@@ -19,6 +21,33 @@ std::optional<QImage> ResultScreen::sharePicture() const {
     const std::optional<ShareCard> card = shareCard();
     if (!card) return std::nullopt;
     return cardPicture(*card);
+}
+
+QString ResultScreen::pictureSays(const QString& file) const {
+    if (file.isEmpty()) return {};
+    for (QGraphicsItem* item : root()->childItems()) {
+        auto* picture = dynamic_cast<engine::ImageItem*>(item->toGraphicsObject());
+        if (picture && picture->file() == file) return engine::accessName(picture);
+    }
+    return {};
+}
+
+QString ResultScreen::announcement() const {
+    const std::optional<ShareCard> card = shareCard();
+    if (!card) return {};
+    QStringList parts{card->title};
+    QStringList sides;
+    for (const ShareCard::Side& side : card->sides) {
+        // A side's picture says what it shows (a number) when its text does not.
+        QString said = side.text;
+        const QString shown = pictureSays(side.picture);
+        if (!shown.isEmpty() && !said.contains(shown)) said += QLatin1Char(' ') + shown;
+        sides << said;
+    }
+    if (!sides.isEmpty()) parts << sides.join(QStringLiteral(" + "));
+    parts << card->headline << card->paragraph;
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(". "));
 }
 
 bool ResultScreen::contextRequested(QPointF stagePos) {

@@ -18,6 +18,8 @@ public:
     virtual std::optional<ShareCard> shareCard() const = 0;
 
     bool contextRequested(QPointF stagePos) override;
+    // The outcome as the card tells it: the title, the two sides, the score, the verdict.
+    QString announcement() const override;
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
     void savePicture();
     void copyPicture();
@@ -25,5 +27,7 @@ public:
     std::optional<QImage> sharePicture() const;
 
 private:
+    // What a picture of the screen says to a screen reader (a sign, a number), or empty.
+    QString pictureSays(const QString& file) const;
     QImage cardPicture(const ShareCard& card) const;
 };

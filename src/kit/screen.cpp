@@ -1,5 +1,6 @@
 #include "kit/screen.h"
 
+#include "engine/access.h"
 #include "engine/clock.h"
 #include "engine/images.h"
 #include "engine/stage.h"
@@ -10,7 +11,9 @@ Screen::Screen(ScreenContext& app, Lang lang)
     : engine::Scene(app.stage, app.clock, app.scenes),
       app(app),
       lang(lang),
-      utils(app.clock, app.services.storage) {}
+      utils(app.clock, app.services.storage) {
+    utils.setReducedMotion(app.stage.reducedMotion());
+}
 
 Screen::~Screen() {
     removeOverlay();
@@ -101,7 +104,19 @@ engine::TextItem* Screen::addTypedText(QGraphicsItem* parent, const QString& tex
                                        QPointF centre) {
     auto* item = new engine::TextItem(text, size, parent ? parent : root());
     item->setPos(centre);
+    // Read as it stands whenever it is asked for.
+    engine::setAccess(item, engine::AccessInfo(QAccessible::StaticText));
     return item;
+}
+
+void Screen::describePicture(QGraphicsObject* picture, const QString& name) {
+    engine::setAccess(picture, engine::AccessInfo(QAccessible::Graphic, name));
+}
+
+void Screen::describeGauge(QGraphicsObject* gauge, double percent, const QString& text) {
+    engine::AccessInfo access{QAccessible::ProgressBar, text};
+    access.value = percent;
+    engine::setAccess(gauge, std::move(access));
 }
 
 controls::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& imageName,
@@ -142,15 +157,26 @@ void Screen::addHeader(const QString& title, TitleFit fit) {
     text->setBoxWidth(500, Qt::AlignHCenter);
     if (fit == TitleFit::OneLine) text->fitToWidth(480);
     text->setName(QStringLiteral("title"));
+    engine::accessOf(text)->role = QAccessible::Heading;
     text->setZValue(kHeaderZ);
 }
 
 void Screen::addCornerButtons(bool home, bool settings) {
     auto corner = [this](const QString& imageName, double x, const QString& target) {
         auto* button = addButton(root(), imageName, {60, 60}, {x, 800});
-        if (target == QStringLiteral("wybor")) input::setKeyRole(button, input::KeyRole::Home);
-        button->setScale(0.1);
-        clock().tween(this, button, {{engine::Prop::Scale, 1}}, kMoveMs);
+        const bool pl = lang == Lang::Pl;
+        if (target == QStringLiteral("wybor")) {
+            input::setKeyRole(button, input::KeyRole::Home);
+            button->setAccessibleName(pl ? QStringLiteral("Strona główna")
+                                         : QStringLiteral("Home"));
+        } else {
+            button->setAccessibleName(pl ? QStringLiteral("Ustawienia")
+                                         : QStringLiteral("Settings"));
+        }
+        if (!app.stage.reducedMotion()) {
+            button->setScale(0.1);
+            clock().tween(this, button, {{engine::Prop::Scale, 1}}, kMoveMs);
+        }
         onTap(button, [this, target] {
             playClick();
             goTo(target, engine::Transition::SlideUp);

@@ -25,6 +25,9 @@ public:
     void willHide() override;
     // Once hidden, every screen that is not showing is deleted.
     void didHide() override;
+    QString language() const override {
+        return lang == Lang::Pl ? QStringLiteral("pl") : QStringLiteral("en");
+    }
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
@@ -52,6 +55,11 @@ protected:
     controls::ImageButton* addButton(QGraphicsItem* parent, const QString& imageName, QSizeF size,
                                      QPointF centre, const QString& label = {},
                                      double fontSize = 36);
+
+    // What a screen reader is told of a picture that says something (a sign, a number).
+    static void describePicture(QGraphicsObject* picture, const QString& name);
+    // A gauge (the heart, the bar): a progress bar from 0 to 100, named by its score's text.
+    static void describeGauge(QGraphicsObject* gauge, double percent, const QString& text);
 
     // A scroll area over the screen's content (on the stage's overlay, so transitions do not
     // move it), removed when the screen starts to hide.

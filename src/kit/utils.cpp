@@ -34,7 +34,7 @@ bool Utils::writeDbFile(const QString& name, const QString& text) {
 void Utils::click(const void* owner, QGraphicsObject* object, Action action) {
     // A button still growing in returns to the size it was growing to.
     const double rest = clock_.cancelTweens(object, engine::Prop::Scale).value_or(object->scale());
-    object->setScale(0.9);
+    if (!reducedMotion_) object->setScale(0.9);
     press(owner, object, rest, kPressMs, std::move(action));
 }
 

@@ -73,6 +73,8 @@ public:
     using Action = std::function<void(QGraphicsObject*)>;
     void click(const void* owner, QGraphicsObject* object, Action action);
     void click1(const void* owner, QGraphicsObject* object, Action action);
+    // With motion reduced, click keeps its 150 ms but the object keeps its size.
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
     static constexpr double kPressMs = 150;
     static constexpr qint64 kMaxDbFileBytes = 16 * 1024 * 1024;
@@ -81,4 +83,5 @@ private:
     void press(const void* owner, QGraphicsObject* object, double rest, double ms, Action action);
     engine::Clock& clock_;
     sys::Storage& storage_;
+    bool reducedMotion_ = false;
 };

@@ -1,4 +1,5 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
+#include "engine/access.h"
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "engine/touch.h"
@@ -7,6 +8,7 @@
 #include "scenes/registry.h"
 
 #include <QPainterPath>
+#include <QPointer>
 #include <QtMath>
 
 #include <algorithm>
@@ -25,6 +27,9 @@ struct DaisyTexts {
     QString loveVerdict;
     QString otherVerdict;
     QString back;
+    // The daisy as one control, for the keyboard and screen readers.
+    QString pluck;
+    QString petalsLeft;  // followed by the number
 };
 
 // The love verdicts end on the heart with the emoji presentation selector, so that it shows
@@ -34,13 +39,17 @@ const DaisyTexts kPolish{QStringLiteral("Kocha Nie Kocha"),
                          {QStringLiteral("Kocha"), QStringLiteral("Nie kocha")},
                          QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F"),
                          QStringLiteral("Chyba nie tym razem \U0001F494"),
-                         QStringLiteral("Powrót")};
+                         QStringLiteral("Powrót"),
+                         QStringLiteral("Zerwij płatek"),
+                         QStringLiteral("Pozostałe płatki: ")};
 const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
                           QStringLiteral("Think of your beloved and click on the petals."),
                           {QStringLiteral("Love"), QStringLiteral("Does not love")},
                           QStringLiteral("He definitely loves you \u2764\uFE0F"),
                           QStringLiteral("I guess not this time \U0001F494"),
-                          QStringLiteral("Back")};
+                          QStringLiteral("Back"),
+                          QStringLiteral("Pluck a petal"),
+                          QStringLiteral("Petals left: ")};
 
 constexpr double kCentreY = engine::Stage::kHeight / 2;
 constexpr double kRootRadius = 35;  // from the daisy's centre to a petal's root
@@ -78,6 +87,17 @@ public:
     engine::Clock::Id sway = 0;
     bool isTapped = false;
     std::function<void(Petal&)> onPluck;
+};
+
+// The whole daisy as one control for the keyboard and screen readers: it covers the petals'
+// reach, so the keyboard's glow goes round the flower; it draws nothing and takes no touch.
+class DaisyControl final : public engine::Node {
+public:
+    using engine::Node::Node;
+    QRectF boundingRect() const override {
+        constexpr double r = kRootRadius + 180;
+        return {-r, -r, 2 * r, 2 * r};
+    }
 };
 
 class DaisyGame final : public ResultScreen {
@@ -137,6 +157,11 @@ private:
     void buildDaisy() {
         const int count = app.services.random.between(24, 25);
         round_.emplace(count);
+        // The whole daisy as one control: Tab reaches it, Space or Return (or a screen
+        // reader's Press) plucks the next petal, as a touch on it would. Behind the petals.
+        centre_ = new DaisyControl(root());
+        centre_->setPos(kCentreX, kCentreY);
+        centre_->setName(QStringLiteral("daisy"));
         const QPixmap picture = image(QStringLiteral("platek1.png"));
         for (int i = 1; i <= count; ++i) {
             const int jitter = app.services.random.between(-2, 2);
@@ -152,9 +177,31 @@ private:
             petal->baseRotation = angle;
             petal->setName(QStringLiteral("petal%1").arg(i));
             petal->onPluck = [this](Petal& p) { pluck(p); };
-            sway(petal);
+            petals_.push_back(petal);
+            // A daisy at rest with motion reduced: nothing runs while nobody plucks.
+            if (!app.stage.reducedMotion()) sway(petal);
         }
         addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
+        engine::AccessInfo access(QAccessible::Button, texts_.pluck);
+        access.focusable = true;
+        access.press = [this] { pluckNext(); };
+        engine::setAccess(centre_, std::move(access));
+        tellPetalsLeft();
+    }
+
+    void pluckNext() {
+        for (const QPointer<Petal>& petal : petals_) {
+            if (petal && !petal->isTapped) {
+                pluck(*petal);
+                return;
+            }
+        }
+    }
+
+    void tellPetalsLeft() {
+        engine::AccessInfo* access = engine::accessOf(centre_);
+        access->description = texts_.petalsLeft + QString::number(round_->left());
+        app.stage.reader().changed(centre_, QAccessible::DescriptionChanged);
     }
 
     // Over to +5 degrees, back over to -5, for as long as the petal is there.
@@ -175,24 +222,32 @@ private:
         const std::optional<int> word = round_->pluck();
         if (!word) return;
         word_->setText(texts_.words[std::size_t(*word)]);
+        app.stage.reader().announce(word_->text());
+        tellPetalsLeft();
         // No longer touchable: a touch here now reaches the petal beneath.
         petal.setEnabled(false);
+        Petal* flying = &petal;
+        if (round_->over())
+            verdictTimer_ = clock().after(this, kVerdictDelayMs, [this] { showVerdict(); });
+
+        if (app.stage.reducedMotion()) {
+            // It fades where it stands, without turning.
+            clock().tween(this, flying, {{engine::Prop::Opacity, 0}}, kFlightMs,
+                          engine::Easing::OutQuad, [flying] { delete flying; });
+            return;
+        }
 
         // The flight turns the petal from now on: the sway's cycle under way runs out in time
         // only, and none follows.
         clock().endRepeat(petal.sway, engine::Clock::CycleEnd::TimeOnly);
         const double distance = 1.5 * std::max(engine::Stage::kWidth, engine::Stage::kHeight);
         const double a = qDegreesToRadians(petal.baseRotation);
-        Petal* flying = &petal;
         clock().tween(this, flying,
                       {{engine::Prop::X, petal.x() + distance * std::sin(a)},
                        {engine::Prop::Y, petal.y() - distance * std::cos(a)},
                        {engine::Prop::Opacity, 0},
                        {engine::Prop::Rotation, petal.baseRotation + 180}},
                       kFlightMs, engine::Easing::OutQuad, [flying] { delete flying; });
-
-        if (round_->over())
-            verdictTimer_ = clock().after(this, kVerdictDelayMs, [this] { showVerdict(); });
     }
 
     void showVerdict() {
@@ -200,11 +255,16 @@ private:
         if (!scenes().isCurrent(this)) return;
         const bool loves = word_->text() == texts_.words[0];
         verdict_->setText(typesetIn(lang, loves ? texts_.loveVerdict : texts_.otherVerdict));
-        clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, kVerdictFadeMs);
+        const double fade =
+            app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
+        clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);
+        app.stage.reader().announce(announcement());
     }
 
     const DaisyTexts& texts_;
     std::optional<rules::DaisyRound> round_;
+    std::vector<QPointer<Petal>> petals_;
+    DaisyControl* centre_ = nullptr;
     engine::TextItem* verdict_ = nullptr;
     engine::TextItem* word_ = nullptr;
     std::optional<engine::Clock::Id> verdictTimer_;

@@ -1,5 +1,6 @@
 // The daisy game's first screen: an invitation, a daisy growing into view and Start.
 #include "engine/clock.h"
+#include "engine/stage.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 
@@ -39,8 +40,10 @@ private:
         // A picture only: it grows into view and takes no touches.
         auto* daisy =
             addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 445});
-        daisy->setScale(0.1);
-        clock().tween(this, daisy, {{engine::Prop::Scale, 1}}, 1000);
+        if (!app.stage.reducedMotion()) {
+            daisy->setScale(0.1);
+            clock().tween(this, daisy, {{engine::Prop::Scale, 1}}, 1000);
+        }
 
         auto* start = addButton(root(), QStringLiteral("b3.png"), {320, 72}, {kCentreX, 668},
                                 QStringLiteral("Start"), 36);

@@ -74,7 +74,8 @@ public:
         Screen::willHide();
         // The fields live over the screens and do not move with the transition: they follow
         // the screen out to the result, and go at once on any other way out.
-        if (scenes().currentName() == local(QStringLiteral("imiona_wyniki"))) {
+        if (scenes().currentName() == local(QStringLiteral("imiona_wyniki")) &&
+            !app.stage.reducedMotion()) {
             for (controls::TextField* field : {first_, second_}) {
                 if (!field) continue;
                 field->setEnabled(false);
@@ -99,6 +100,8 @@ private:
         label(texts_.partnerName, kSecondY - 68);
         first_ = field(kFirstY, QStringLiteral("name1"), &GlobalState::kalkulator1);
         second_ = field(kSecondY, QStringLiteral("name2"), &GlobalState::kalkulator2);
+        first_->setLabel(texts_.yourName);
+        second_->setLabel(texts_.partnerName);
 
         auto* calculate = addButton(root(), QStringLiteral("b3.png"), {300, 80}, {kCentreX, 470},
                                     texts_.calculate, 36);
@@ -114,9 +117,12 @@ private:
     }
 
     void frame(double y, double fromX) {
+        // With motion reduced the frames stand in place from the start.
+        if (app.stage.reducedMotion()) fromX = kCentreX;
         auto* item = addImage(root(), QStringLiteral("b3.png"), kFrameSize, {fromX, y});
-        clock().tween(this, item, {{engine::Prop::X, kCentreX}}, kFrameInMs,
-                      engine::Easing::OutQuad);
+        if (fromX != kCentreX)
+            clock().tween(this, item, {{engine::Prop::X, kCentreX}}, kFrameInMs,
+                          engine::Easing::OutQuad);
     }
 
     void label(const QString& text, double y) {

@@ -91,13 +91,15 @@ private:
             addImage(root(), QStringLiteral("filled.png"), kHeartSize, {kCentreX, kHeartY});
         filled->setMask(image(QStringLiteral("mask1.png")), kHeartSize,
                         {0, kHeartSize.height() * (1 - score.total_bar)});
-        addImage(root(), QStringLiteral("outline.png"), kHeartSize, {kCentreX, kHeartY});
+        auto* heart =
+            addImage(root(), QStringLiteral("outline.png"), kHeartSize, {kCentreX, kHeartY});
 
         const QString number = QString::fromStdString(rules::shortestDecimal(score.total));
         auto* line = addText(root(), texts_.scorePrefix + number + QStringLiteral(" %"), 36,
                              {kCentreX, 334});
         line->setName(QStringLiteral("score"));
         scoreLine_ = line->text();
+        describeGauge(heart, score.total, scoreLine_);
 
         const QString band = QString::number(bandOf(score.total));
         const QString text = utils.jsonFile(texts_.verdicts).toObject().value(band).toString();

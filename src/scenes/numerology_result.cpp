@@ -105,6 +105,7 @@ private:
         auto* image = addImage(root(), picture, {layout::kPictureSize, layout::kPictureSize},
                                {x, layout::kPictureY});
         image->setName(name);
+        describePicture(image, QString::number(*n));
         return picture;
     }
 

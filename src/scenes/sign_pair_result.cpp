@@ -154,6 +154,7 @@ private:
         bar->set(score ? *score / 100.0 : 0.0);
         bar->setPos(centre, bottom + kBarGap + kBarHeight / 2);
         bar->setName(QStringLiteral("bar"));
+        if (score) describeGauge(bar, *score, scoreLine_);
 
         addBackButton(texts_.back, texts_.selection);
         addCornerButtons(true, true);
@@ -171,6 +172,7 @@ private:
             file = signs.pictures[std::size_t(found - labels.begin())];
             auto* picture = addImage(root(), file, kPictureSize, {x, texts_.layout.pictureY});
             picture->setName(objectName);
+            describePicture(picture, name);
         }
         auto* label = addText(root(), name, kNameSize, {x, texts_.layout.nameY});
         label->setName(objectName + QStringLiteral("-name"));

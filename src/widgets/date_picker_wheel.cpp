@@ -64,8 +64,11 @@ void DatePicker::build(int year, int month, int day) {
     look.fontSize = 20;
     look.rowHeight = 38;
     look.height = 190;
+    auto* next = new controls::PickerWheel(clock_, std::move(columns), look, this);
+    // The keyboard's column and ring go on with the new wheel.
+    if (wheel_) wheel_->handOver(next);
     delete wheel_;
-    wheel_ = new controls::PickerWheel(clock_, std::move(columns), look, this);
+    wheel_ = next;
 }
 
 DateValues DatePicker::getValues() const {

@@ -1,5 +1,7 @@
 #include "widgets/justify.h"
 
+#include "engine/access.h"
+
 #include "widgets/typesetting.h"
 
 #include <algorithm>
@@ -56,6 +58,9 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
     const bool rtl = options.rtl;
 
     auto* paragraph = new Paragraph(parent);
+    // A screen reader reads the paragraph whole, not word by word.
+    engine::setAccess(paragraph,
+                      engine::AccessInfo(QAccessible::StaticText, options.text->simplified()));
     auto& lines = paragraph->lines_;
     {
         // A scratch object measures the blank in the paragraph's font.
