@@ -28,6 +28,13 @@
 
 namespace {
 
+// The app as the tests drive it, its backgrounds and petal counts drawn from this seed.
+AppDriver::Options seeded(quint32 seed) {
+    AppDriver::Options options;
+    options.seed = seed;
+    return options;
+}
+
 struct Shot {
     const char* file;
     std::function<void(AppDriver&)> reach;
@@ -392,7 +399,7 @@ int main(int argc, char** argv) {
                                     QStringLiteral("card_zodiac_en")};
     quint32 cardSeed = 11;
     for (const Shot& shot : cards) {
-        AppDriver driver(AppDriver::Options{.seed = cardSeed++});
+        AppDriver driver(seeded(cardSeed++));
         if (!allCards && !documented.contains(QString::fromLatin1(shot.file))) continue;
         shot.reach(driver);
         const auto* screen = dynamic_cast<const ResultScreen*>(driver.app().scenes().current());
@@ -407,7 +414,7 @@ int main(int argc, char** argv) {
     if (allCards) return 0;
     quint32 seed = 3;
     for (const Shot& shot : shots) {
-        AppDriver driver(AppDriver::Options{.seed = seed++});
+        AppDriver driver(seeded(seed++));
         shot.reach(driver);
         save(driver, folder, shot.file);
     }

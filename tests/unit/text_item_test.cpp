@@ -38,7 +38,9 @@ TEST(TextItem, FitToWidthSetsALineWiderThanTheWidthSmaller) {
             width > c.maxWidth ? int(std::lround(c.size * c.maxWidth / width)) : int(c.size);
         EXPECT_EQ(item.font().pixelSize(), expected);
         EXPECT_EQ(item.font().families(), engine::TextItem::systemFont(c.size).families());
-        if (c.box > 0) EXPECT_EQ(item.width(), c.box);
+        if (c.box > 0) {
+            EXPECT_EQ(item.width(), c.box);
+        }
     }
 }
 
