@@ -218,32 +218,33 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsReportedAndAWriteStillReplacesIt) {
 }
 
 TEST_F(StoreTest, LeftoversOfCutOffWritesGoAndNothingElse) {
-    const QStringList ours = {"zgodakalkulator.txt.a1B2c3", "zgodakalkulatora.txt.XyZ098",
-                              "zgodakalkulatorp.txt.000000"};
+    // What a write of this app cut off by a kill leaves: its own short temporary name.
+    const QStringList ours = {".amorifa-a1B2c3.tmp", ".amorifa-000000.tmp", ".amorifa-ZZZZZZ.tmp"};
+    // A user's files, and the names earlier versions gave their temporary files: nothing
+    // proves those are the app's, so they stay.
     const QStringList notOurs = {
-        "zgodakalkulatorp.txt",        "zgodakalkulatorp.txt.abc", "zgodakalkulatorp.txt.abcdefg",
-        "zgodakalkulatorp.txt.ab-def", "notes.txt.a1B2c3",         ".zgodakalkulatorp.txt.a1B2c3",
-        "zgodakalkulatorp.txt.bak"};
+        "zgodakalkulatorp.txt",       "zgodakalkulatorp.txt.backup", "zgodakalkulatorp.txt.a1B2c3",
+        "zgodakalkulator.txt.XyZ098", ".amorifa-a1B2c.tmp",          ".amorifa-a1B2c3.tmp~",
+        ".amorifa-ab-def.tmp",        "amorifa-a1B2c3.tmp",          "notes.txt"};
     for (const QString& n : ours + notOurs) put(n, "100");
     // A link with our pattern is not ours either: neither it nor its target goes.
     const QString target = temp.filePath("target");
     put("../target", "keep");
-    ASSERT_TRUE(QFile::link(target, QDir(docs).filePath("zgodakalkulatora.txt.LINK00")));
+    ASSERT_TRUE(QFile::link(target, QDir(docs).filePath(".amorifa-LINK00.tmp")));
 
-    save.removeLeftovers();
-    savea.removeLeftovers();
-    savep.removeLeftovers();
+    EXPECT_EQ(storage.removeLeftovers(), "");
     QStringList left = notOurs;
-    left << "zgodakalkulatora.txt.LINK00";
+    left << ".amorifa-LINK00.tmp";
     left.sort();
-    EXPECT_EQ(entriesOf(docs), left);
+    QStringList found = entriesOf(docs);
+    found.sort();
+    EXPECT_EQ(found, left);
     EXPECT_TRUE(QFile::exists(target));
-    EXPECT_TRUE(console.lines.isEmpty());
 }
 
 TEST(Store, LeftoversInAMissingFolderAreNothingToDo) {
     QTemporaryDir temp;
     sys::FolderStorage storage(temp.filePath("never-made"));
-    EXPECT_EQ(storage.removeLeftovers("zgodakalkulatorp.txt"), "");
+    EXPECT_EQ(storage.removeLeftovers(), "");
     EXPECT_FALSE(QFileInfo::exists(temp.filePath("never-made")));
 }
