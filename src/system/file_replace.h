@@ -17,7 +17,8 @@ namespace sys {
 QString systemReason(int error);
 
 // The app's own reasons, beside the system's.
-inline const QString kReasonLink = QStringLiteral("The name is a link to another file");
+inline const QString kReasonLink =
+    QStringLiteral("the name is a link to another file; choose another name");
 inline const QString kReasonNotRegular = QStringLiteral("Not a regular file");
 inline const QString kReasonTooLarge = QStringLiteral("File too large");
 inline const QString kReasonNoHome = QStringLiteral("No home folder");

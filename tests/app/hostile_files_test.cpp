@@ -3,6 +3,7 @@
 #include "kit/reasons.h"
 #include "support/app_driver.h"
 #include "support/permissions.h"
+#include "system/file_replace.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,4 +306,38 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         next.launch();
         EXPECT_EQ(next.screen(), r.nextLaunch);
     }
+}
+
+// A second window of the app starting while the first is writing a choice: the first's
+// temporary file is not a leftover yet, so it stays and the first's choice lands; once no
+// write is under way, a launch removes what a cut-off write left.
+TEST(HostileFiles, ASecondInstanceStartingWhileTheFirstWritesLeavesThatWriteAlone) {
+    QTemporaryDir temp;
+    AppDriver::Options options;
+    options.documents = temp.filePath("documents");
+    ASSERT_TRUE(QDir().mkpath(options.documents));
+    const QString writing = QDir(options.documents).filePath(".amorifa-Wr1teX.tmp");
+    {
+        // The first instance mid-write: its lock on the folder and its temporary file.
+        const sys::FolderLock first(options.documents, sys::FolderLock::Mode::Shared);
+        ASSERT_TRUE(first.held());
+        QFile f(writing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("100");
+        f.close();
+        AppDriver second(options);
+        second.launch();
+        EXPECT_EQ(second.screen(), "ustawienia_angielski");
+        EXPECT_TRUE(QFileInfo::exists(writing));
+    }
+    // Its writer gone (a kill), the file is a leftover: the next launch removes it.
+    AppDriver third(options);
+    third.launch();
+    EXPECT_FALSE(QFileInfo::exists(writing));
+    ASSERT_TRUE(third.tap("English"));
+    third.settle();
+    EXPECT_TRUE(third.alerts().shown.empty());
+    AppDriver fourth(options);
+    fourth.launch();
+    EXPECT_EQ(fourth.screen(), "wybor_angielski");
 }
