@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "engine/stage.h"
 #include "system/desktop_services.h"
+#include "system/home.h"
 #include "system/motion.h"
 #include "system/window_place.h"
 
@@ -50,6 +51,8 @@ void answerWithoutDisplay(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     answerWithoutDisplay(argc, argv);
+    // Before Qt reads HOME for its standard folders.
+    const QString home = sys::settleHome();
 
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -62,8 +65,12 @@ int main(int argc, char** argv) {
     describe(parser);
     parser.process(qtApp);
 
+    // Without a home folder nothing is kept: no folder at the root of the file system.
     sys::DesktopServices desktopServices(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        home.isEmpty() ? QString()
+                       : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    sys::Console& console = desktopServices.services().console;
+    if (home.isEmpty()) console.line(QStringLiteral("No home folder: nothing will be kept"));
     engine::ImageStore pictures;
     App app(desktopServices.services(), pictures);
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
@@ -86,9 +93,19 @@ int main(int argc, char** argv) {
     app.gestures().watch(&view);
     // Below this the texts grow too small to read.
     view.setMinimumSize(320, 480);
-    // The window's place is a desktop setting of its own, apart from the language files.
-    QSettings desktop;
-    sys::WindowPlace place(view, desktop, QStringLiteral("window/geometry"));
+    // The window's place is a desktop setting of its own, apart from the language files, in
+    // the file Qt's own settings of this app would use.
+    std::unique_ptr<QSettings> desktop;
+    if (!home.isEmpty()) {
+        const QString file =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/Amorifa/Amorifa.conf");
+        QString whyNot;
+        desktop = sys::openSettingsFile(file, whyNot);
+        if (!desktop)
+            console.line(QStringLiteral("Window settings not used: %1: %2").arg(file, whyNot));
+    }
+    sys::WindowPlace place(view, desktop.get(), QStringLiteral("window/geometry"));
     // At first a phone-shaped window (2:3) that fits an ordinary laptop screen.
     const QRect available = view.screen()->availableGeometry();
     const int height = std::min(900, int(available.height() * 0.9));

@@ -23,10 +23,12 @@ const NotSavedTexts kNotSavedEnglish{
 }  // namespace
 
 void chooseLanguage(ScreenContext& app, const engine::Scene& from, Lang chosen) {
-    const QString error = app.language.choose(chosen);
+    const LanguagePreference::Stored stored = app.language.choose(chosen);
     app.scenes.go(sceneIn(chosen, QStringLiteral("wybor")), engine::Transition::SlideDown,
                   Screen::kMoveMs, &from);
-    if (error.isEmpty()) return;
+    // A flag refused while the next launch still opens this language is the console's matter.
+    if (stored.remembered) return;
     const NotSavedTexts& t = chosen == Lang::En ? kNotSavedEnglish : kNotSavedPolish;
-    app.services.alerts.show(t.title, t.message.arg(reasonIn(chosen, error)), QStringLiteral("OK"));
+    app.services.alerts.show(t.title, t.message.arg(reasonIn(chosen, stored.error)),
+                             QStringLiteral("OK"));
 }

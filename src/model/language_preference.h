@@ -17,17 +17,27 @@ public:
 
     // A launch begins with no language chosen in this run: both flags of the run at 0.
     void startRun();
-    // Deletes what writes cut off by a kill left beside the three files, reads the start-up
-    // mark and both flags (in this order) into `wynik`, `wynika` and `wynikp`, and gives the
-    // screens the launch asks for.
+    // Deletes what writes cut off by a crash or a kill left in the documents folder (only the
+    // app's own temporary files, when no instance is writing), reads the start-up mark and both
+    // flags (in this order) into `wynik`, `wynika` and `wynikp`, and gives the screens the
+    // launch asks for.
     std::vector<rules::StartScreen> readAtLaunch();
-    // Stores a choice: the chosen language's flag at 100 first, then the other's at 0. The
-    // choice holds for this run whatever the disk says; when a flag could not be stored the
-    // system's reason is returned (the first one, if both failed), else empty.
-    [[nodiscard]] QString choose(Lang chosen);
+
+    struct Stored {
+        QString error;  // the system's reason for a flag not stored (the first), or empty
+        // Whether the next launch opens the chosen menu, as the files now read: a refused flag
+        // need not undo the choice.
+        bool remembered = true;
+    };
+    // Stores a choice: the chosen language's flag at 100 first, then the other's at 0, with no
+    // other instance's writes between them. The choice holds for this run whatever the disk
+    // says.
+    [[nodiscard]] Stored choose(Lang chosen);
 
 private:
     GlobalState& state_;
+    sys::Storage& storage_;
+    sys::Console& console_;
     Save save_;
     Savea savea_;
     Savep savep_;

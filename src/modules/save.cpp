@@ -25,9 +25,10 @@ QString ValueFile::write(double value) {
     return error;
 }
 
-void ValueFile::removeLeftovers() {
-    const QString error = storage_.removeLeftovers(fileName_);
-    if (!error.isEmpty()) report(error);
+StoredValue ValueFile::peek() {
+    auto read = storage_.readDocument(fileName_, kMaxBytes);
+    if (read.data) return QString::fromUtf8(*read.data);
+    return 0.0;
 }
 
 void ValueFile::report(const QString& reason) {

@@ -23,8 +23,8 @@ std::optional<double> storedNumber(const StoredValue& value);
 // "File error: " and the system's reason, and the app goes on; a failed write is returned.
 class ValueFile {
 public:
-    // Deletes what writes of the file cut off by a kill left beside it (never the file).
-    void removeLeftovers();
+    // What the next read will give, without a word on the console.
+    StoredValue peek();
 
     // No flag is ever this long; a bigger file is not read into memory.
     static constexpr qint64 kMaxBytes = 4096;

@@ -11,7 +11,7 @@ struct SettingsTexts {
     QString languageHeading;
     QString appsHeading;
     QString webHeading;
-    // The alert when no browser takes a link; %1 is the address, to be typed elsewhere.
+    // The alert when no browser opens a link; %1 is the address, to be typed elsewhere.
     QString noBrowserTitle;
     QString noBrowserMessage;
 };
@@ -94,11 +94,17 @@ private:
         button->setHandOff(scroll_);
         button->onTouch = [this, address](engine::TouchPhase phase, bool inside) {
             if (phase == engine::TouchPhase::Began) playClick();
-            if (phase == engine::TouchPhase::Ended && inside && address.isValid() &&
-                !app.services.browser.open(address))
-                app.services.alerts.show(texts_.noBrowserTitle,
-                                         texts_.noBrowserMessage.arg(address.toString()),
-                                         QStringLiteral("OK"));
+            if (phase != engine::TouchPhase::Ended || !inside || !address.isValid()) return;
+            // The opener answers later, perhaps once this screen has gone: the alert needs
+            // only the app's alerts and this language's texts, which outlive it.
+            sys::Alerts& alerts = app.services.alerts;
+            const SettingsTexts& texts = texts_;
+            app.services.browser.open(address, [&alerts, &texts, address](bool opened) {
+                if (!opened)
+                    alerts.show(texts.noBrowserTitle,
+                                texts.noBrowserMessage.arg(address.toString()),
+                                QStringLiteral("OK"));
+            });
         };
     }
 

@@ -1,13 +1,18 @@
 #include "system/qt_services.h"
 
+#include "system/file_replace.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -41,16 +46,13 @@ std::unique_ptr<SoundEffect> QtSound::load(const QString& resource) {
 }
 
 FolderStorage::FolderStorage(QString folder) : folder_(std::move(folder)) {}
+FolderStorage::~FolderStorage() = default;
 
 QString FolderStorage::path(const QString& name) const {
     return QDir(folder_).filePath(name);
 }
 
 namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
@@ -60,46 +62,28 @@ struct Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    // Closes now and reports what closing said (a delayed write error shows here).
-    int release() {
-        const int result = ::close(fd);
-        fd = -1;
-        return result;
-    }
     int fd;
 };
-
-// What an interrupted write of `name` can leave behind: the name, a dot and six letters or
-// digits (the temporary file that was to be renamed over it).
-bool isLeftoverOf(const QString& name, const QString& candidate) {
-    if (candidate.size() != name.size() + 7 || !candidate.startsWith(name + u'.')) return false;
-    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i) {
-        const char16_t c = candidate[i].unicode();
-        const bool ok =
-            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        if (!ok) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
 Storage::Read FolderStorage::readDocument(const QString& name, qint64 maxBytes) {
+    if (folder_.isEmpty()) return {std::nullopt, kReasonNoHome};
     const QByteArray p = QFile::encodeName(path(name));
     // Only a regular file of our own is read: a link is not followed, and a pipe or device is
     // never opened, so nothing can make the read wait.
     struct stat before {};
     if (::lstat(p.constData(), &before) != 0) return {std::nullopt, systemReason(errno)};
     if (S_ISDIR(before.st_mode)) return {std::nullopt, systemReason(EISDIR)};
-    if (!S_ISREG(before.st_mode)) return {std::nullopt, QStringLiteral("Not a regular file")};
+    if (!S_ISREG(before.st_mode)) return {std::nullopt, kReasonNotRegular};
     // Swapped for something else since the look: O_NOFOLLOW refuses a link, O_NONBLOCK keeps
     // a pipe from blocking the open, and the check after opening refuses the rest.
     Descriptor file(::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.fd < 0) return {std::nullopt, systemReason(errno)};
     struct stat opened {};
     if (::fstat(file.fd, &opened) != 0) return {std::nullopt, systemReason(errno)};
-    if (!S_ISREG(opened.st_mode)) return {std::nullopt, QStringLiteral("Not a regular file")};
-    if (opened.st_size > maxBytes) return {std::nullopt, QStringLiteral("File too large")};
+    if (!S_ISREG(opened.st_mode)) return {std::nullopt, kReasonNotRegular};
+    if (opened.st_size > maxBytes) return {std::nullopt, kReasonTooLarge};
     QByteArray data;
     data.resize(maxBytes + 1);
     qint64 got = 0;
@@ -110,62 +94,44 @@ Storage::Read FolderStorage::readDocument(const QString& name, qint64 maxBytes) 
         if (n == 0) break;
         got += n;
     }
-    if (got > maxBytes) return {std::nullopt, QStringLiteral("File too large")};
+    if (got > maxBytes) return {std::nullopt, kReasonTooLarge};
     data.resize(got);
     return {std::move(data), {}};
 }
 
 QString FolderStorage::writeDocument(const QString& name, const QByteArray& data) {
-    if (!QDir().mkpath(folder_)) return QStringLiteral("Cannot create folder %1").arg(folder_);
-    const QByteArray target = QFile::encodeName(path(name));
-    struct stat existing {};
-    if (::lstat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
-        return systemReason(EISDIR);
-
-    // Written beside the old file, made durable, then renamed over the name: a write cut off
-    // at any point leaves the old value or the new one, never a mix. The rename replaces
-    // whatever stands at the name (a link included) and never touches what a link points to.
-    QByteArray temp = target + ".XXXXXX";
-    Descriptor file(::mkostemp(temp.data(), O_CLOEXEC));
-    if (file.fd < 0) return systemReason(errno);
-    auto fail = [&temp](int error) {
-        ::unlink(temp.constData());
-        return systemReason(error);
-    };
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n =
-            ::write(file.fd, data.constData() + done, std::size_t(data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(errno);
-        done += n;
-    }
-    if (::fsync(file.fd) != 0) return fail(errno);
-    if (file.release() != 0) return fail(errno);
-    if (::rename(temp.constData(), target.constData()) != 0) return fail(errno);
-    // The rename itself lasts only once the folder is on the disk.
-    Descriptor folder(
-        ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd < 0) return systemReason(errno);
-    if (::fsync(folder.fd) != 0) return systemReason(errno);
-    return {};
+    if (folder_.isEmpty()) return kReasonNoHome;
+    if (const QString error = makeFolder(folder_); !error.isEmpty()) return error;
+    return replaceFile(folder_, name, data, AtTheName::Replace, holds_ > 0);
 }
 
-QString FolderStorage::removeLeftovers(const QString& name) {
-    const QDir dir(folder_);
-    if (!dir.exists()) return {};
-    QString error;
-    const QStringList entries =
-        dir.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (!isLeftoverOf(name, entry)) continue;
-        const QByteArray p = QFile::encodeName(dir.filePath(entry));
-        struct stat st {};
-        // Only what our own writes make: a regular file, never a link or anything else.
-        if (::lstat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::unlink(p.constData()) != 0 && error.isEmpty()) error = systemReason(errno);
+QString FolderStorage::removeLeftovers() {
+    if (folder_.isEmpty() || !QDir(folder_).exists()) return {};
+    return removeStaleTemporaries(folder_);
+}
+
+namespace {
+
+class FolderHold final : public Storage::Hold {
+public:
+    FolderHold(int& holds, std::unique_ptr<FolderLock>& lock, const QString& folder)
+        : holds_(holds), lock_(lock) {
+        if (holds_++ == 0 && !folder.isEmpty() && makeFolder(folder).isEmpty())
+            lock_ = std::make_unique<FolderLock>(folder, FolderLock::Mode::Exclusive);
     }
-    return error;
+    ~FolderHold() override {
+        if (--holds_ == 0) lock_.reset();
+    }
+
+private:
+    int& holds_;
+    std::unique_ptr<FolderLock>& lock_;
+};
+
+}  // namespace
+
+std::unique_ptr<Storage::Hold> FolderStorage::holdWrites() {
+    return std::make_unique<FolderHold>(holds_, lock_, folder_);
 }
 
 std::optional<QByteArray> FolderStorage::readResource(const QString& name) {
@@ -174,8 +140,47 @@ std::optional<QByteArray> FolderStorage::readResource(const QString& name) {
     return file.readAll();
 }
 
-bool QtBrowser::open(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+QtBrowser::QtBrowser(QString opener) : opener_(std::move(opener)) {}
+
+QtBrowser::~QtBrowser() {
+    // Whoever waits for the answers may be gone already.
+    for (QProcess* process : processes_.findChildren<QProcess*>()) process->disconnect();
+}
+
+void QtBrowser::open(const QUrl& url, std::function<void(bool opened)> done) {
+    auto tell = [done = std::move(done)](bool opened) {
+        if (done) done(opened);
+    };
+    // Only a whole address goes to the opener: nothing it could take for one of its options.
+    if (!url.isValid() || url.isRelative()) {
+        QTimer::singleShot(0, &processes_, [tell] { tell(false); });
+        return;
+    }
+    const QString program = QStandardPaths::findExecutable(opener_);
+    if (program.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(url);
+        QTimer::singleShot(0, &processes_, [tell, opened] { tell(opened); });
+        return;
+    }
+    // No shell: the address is the opener's one argument, as it stands. Its output goes where
+    // the app's does, so a browser it starts never waits on a full pipe.
+    auto* process = new QProcess(&processes_);
+    process->setProgram(program);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, tell](int code, QProcess::ExitStatus status) {
+                         tell(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, tell](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;  // finished follows
+                         tell(false);
+                         process->deleteLater();
+                     });
+    process->start();
 }
 
 QtRandom::QtRandom() : generator_(QRandomGenerator::securelySeeded()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/file_replace.h"
 #include "system/services.h"
 
 #include <QPointer>
@@ -14,26 +15,39 @@ public:
 };
 
 // Documents live in a folder of the file system (the app's data folder in the running app,
-// a temporary one in tests); resources come from the Qt resource system. Only regular files
-// are read (never through a link, never a pipe or device); a write goes to "NAME.XXXXXX"
-// beside the file, is synced and renamed over NAME, and the folder is synced after it.
+// a temporary one in tests; none when there is no home folder); resources come from the Qt
+// resource system. Only regular files are read (never through a link, never a pipe or
+// device); writes go through replaceFile (system/file_replace.h).
 class FolderStorage final : public Storage {
 public:
     explicit FolderStorage(QString folder);
+    ~FolderStorage() override;
     Read readDocument(const QString& name, qint64 maxBytes) override;
     QString writeDocument(const QString& name, const QByteArray& data) override;
-    QString removeLeftovers(const QString& name) override;
+    std::unique_ptr<Hold> holdWrites() override;
+    QString removeLeftovers() override;
     std::optional<QByteArray> readResource(const QString& name) override;
     const QString& folder() const { return folder_; }
 
 private:
     QString path(const QString& name) const;
     QString folder_;
+    int holds_ = 0;
+    std::unique_ptr<FolderLock> lock_;
 };
 
+// Runs the desktop's opener (xdg-open) on the address, without a shell, and tells its exit
+// status; where there is none, Qt's own way (QDesktopServices) answers.
 class QtBrowser final : public Browser {
 public:
-    bool open(const QUrl& url) override;
+    explicit QtBrowser(QString opener = QStringLiteral("xdg-open"));
+    // An opener still running is stopped, its answer untold.
+    ~QtBrowser() override;
+    void open(const QUrl& url, std::function<void(bool opened)> done) override;
+
+private:
+    QString opener_;
+    QObject processes_;  // parent of the openers still running
 };
 
 class SystemClock final : public DeviceClock {

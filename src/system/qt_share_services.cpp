@@ -1,6 +1,7 @@
 #include "system/qt_share_services.h"
 
 #include "engine/stage.h"
+#include "system/file_replace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace sys {
@@ -59,15 +59,14 @@ void QtClipboard::setImage(const QImage& image) {
 }
 
 QString SaveFileWriter::write(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    // What an earlier save here left when it was cut off goes first.
+    removeStaleTemporaries(folder);
+    return replaceFile(folder, name, data, AtTheName::Protect);
 }
 
 }  // namespace sys

@@ -39,7 +39,9 @@ public:
     void setImage(const QImage& image) override;
 };
 
-// QSaveFile: a temporary file in the same folder, renamed over the target once all is written.
+// replaceFile (system/file_replace.h) with the user's file protected: a link at the chosen
+// name is refused, never written through; the app's temporary files that an earlier save in
+// that folder left when it was cut off are removed first.
 class SaveFileWriter final : public FileWriter {
 public:
     QString write(const QString& path, const QByteArray& data) override;

@@ -27,30 +27,42 @@ public:
     virtual std::unique_ptr<SoundEffect> load(const QString& resource) = 0;
 };
 
-// Whole-file access to the documents folder and the embedded resources.
+// Whole-file access to the documents folder and the embedded resources. Each of the app's
+// instances may write the same folder.
 class Storage {
 public:
     struct Read {
         std::optional<QByteArray> data;
         QString error;  // the system's reason when data is empty
     };
+    // While one lives, no other instance of the app writes the documents or removes their
+    // leftovers: a run of writes (a language choice) lands as one.
+    class Hold {
+    public:
+        virtual ~Hold() = default;
+    };
     virtual ~Storage() = default;
     // Reads a regular file of at most maxBytes; anything else (a directory, a link, a pipe, a
     // device, a bigger file) is no data, with the reason.
     virtual Read readDocument(const QString& name, qint64 maxBytes) = 0;
-    // Replaces the file whole, never leaving it half written. Returns the error, or empty.
+    // Replaces the file whole, never leaving it half written; a file it replaces keeps its
+    // mode. Returns the error, or empty.
     virtual QString writeDocument(const QString& name, const QByteArray& data) = 0;
-    // Removes what writes of the document cut off by a crash or a kill left behind (never the
-    // document itself). Returns the error, or empty.
-    virtual QString removeLeftovers(const QString& name) = 0;
+    [[nodiscard]] virtual std::unique_ptr<Hold> holdWrites() = 0;
+    // Removes what writes cut off by a crash or a kill left in the folder, when that is proven
+    // (the app's own temporary files, no instance writing); never a document, never a file of
+    // the user's. Returns the error, or empty.
+    virtual QString removeLeftovers() = 0;
     virtual std::optional<QByteArray> readResource(const QString& name) = 0;
 };
 
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Hands the address to the system browser; false when none could take it.
-    virtual bool open(const QUrl& url) = 0;
+    // Hands the address to the system's opener, as one argument that nothing interprets, and
+    // returns at once; done (which may be empty) is told later, on the event thread, whether
+    // the opener took it.
+    virtual void open(const QUrl& url, std::function<void(bool opened)> done) = 0;
 };
 
 class DeviceClock {
@@ -108,7 +120,9 @@ public:
 };
 
 // Writes a whole file anywhere the user chose: into a temporary file beside it that replaces
-// it only once complete, so a failure never leaves half a file. Returns the error, or empty.
+// it only once complete, so a failure never leaves half a file. Never writes through a link:
+// a link, or anything but a regular file the user may write, at the name is refused. Returns
+// the error, or empty.
 class FileWriter {
 public:
     virtual ~FileWriter() = default;

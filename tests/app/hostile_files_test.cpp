@@ -3,6 +3,7 @@
 #include "kit/reasons.h"
 #include "support/app_driver.h"
 #include "support/permissions.h"
+#include "system/file_replace.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,8 @@ struct Row {
     QString alertReason;  // the system's reason for the refused choice; empty: no alert
     QByteArray polishAfter, englishAfter;
     const char* nextLaunch;
+    // Files of the user's beside the flags, each left as it was through all of this.
+    QStringList userFiles = {};
 };
 
 }  // namespace
@@ -187,13 +190,58 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         {"a write cut off by a kill",
          [](const Folder& f) {
              f.put(kPolish, "100");
-             f.put(kPolish + ".Qx81Zp", "10");
+             f.put(".amorifa-Qx81Zp.tmp", "10");
          },
          "wybor",
          {kMissing, kMissing},
          "",
          "100",
          "0",
+         "wybor"},
+        // Named like a flag and more: nothing proves the app made them, so they stay.
+        {"a user's copies beside the flags",
+         [](const Folder& f) {
+             f.put(kPolish, "100");
+             f.put(kPolish + ".backup", "100");
+             f.put(kEnglish + ".Qx81Zp", "10");
+         },
+         "wybor",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor",
+         {kPolish + ".backup", kEnglish + ".Qx81Zp"}},
+        // No screen writes the mark: a damaged one must not keep every launch on the language
+        // screen, nor undo every choice.
+        {"start mark at 150",
+         [](const Folder& f) { f.put(kMark, "150"); },
+         "ustawienia_angielski",
+         {kMissing, kMissing},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        {"start mark at 150, English stored",
+         [](const Folder& f) {
+             f.put(kMark, "150");
+             f.put(kEnglish, "100");
+             f.put(kPolish, "0");
+         },
+         "wybor_angielski",
+         {},
+         "",
+         "100",
+         "0",
+         "wybor"},
+        // The other flag refused: Polish still wins the next launch, so nothing is lost.
+        {"the other flag is a directory",
+         [](const Folder& f) { ASSERT_TRUE(QDir().mkpath(f.path(kEnglish))); },
+         "ustawienia_angielski",
+         {kMissing, "File error: Is a directory", kMissing},
+         "",
+         "100",
+         "<none>",
          "wybor"},
     };
     for (const Row& r : rows) {
@@ -202,6 +250,8 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         const Folder folder{temp.filePath("documents"), temp.filePath("outside.txt")};
         r.make(folder);
         const QByteArray outsideBefore = contentOf(folder.outside);
+        std::vector<QByteArray> userBefore;
+        for (const QString& n : r.userFiles) userBefore.push_back(contentOf(folder.path(n)));
         OrdinaryUser::own(temp.path());
         OrdinaryUser user;
 
@@ -214,8 +264,9 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         EXPECT_EQ(d.console().lines.filter("File error: "), r.console);
         EXPECT_TRUE(d.alerts().shown.empty());  // a launch never stops the user
         // Nothing of a cut-off write is left once the app has started.
-        for (const QString& n : QDir(folder.docs).entryList(QDir::AllEntries | QDir::System))
-            EXPECT_FALSE(n.contains(".txt.")) << n.toStdString();
+        for (const QString& n :
+             QDir(folder.docs).entryList(QDir::AllEntries | QDir::System | QDir::Hidden))
+            EXPECT_FALSE(n.startsWith(".amorifa-")) << n.toStdString();
 
         if (d.screen() != "ustawienia_angielski") {
             ASSERT_TRUE(d.tap("settings"));
@@ -247,9 +298,46 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         EXPECT_EQ(contentOf(folder.path(kEnglish)), r.englishAfter);
         // A link was replaced, never followed.
         EXPECT_EQ(contentOf(folder.outside), outsideBefore);
+        for (std::size_t i = 0; i < userBefore.size(); ++i)
+            EXPECT_EQ(contentOf(folder.path(r.userFiles[i])), userBefore[i])
+                << r.userFiles[i].toStdString();
 
         AppDriver next(options);
         next.launch();
         EXPECT_EQ(next.screen(), r.nextLaunch);
     }
+}
+
+// A second window of the app starting while the first is writing a choice: the first's
+// temporary file is not a leftover yet, so it stays and the first's choice lands; once no
+// write is under way, a launch removes what a cut-off write left.
+TEST(HostileFiles, ASecondInstanceStartingWhileTheFirstWritesLeavesThatWriteAlone) {
+    QTemporaryDir temp;
+    AppDriver::Options options;
+    options.documents = temp.filePath("documents");
+    ASSERT_TRUE(QDir().mkpath(options.documents));
+    const QString writing = QDir(options.documents).filePath(".amorifa-Wr1teX.tmp");
+    {
+        // The first instance mid-write: its lock on the folder and its temporary file.
+        const sys::FolderLock first(options.documents, sys::FolderLock::Mode::Shared);
+        ASSERT_TRUE(first.held());
+        QFile f(writing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("100");
+        f.close();
+        AppDriver second(options);
+        second.launch();
+        EXPECT_EQ(second.screen(), "ustawienia_angielski");
+        EXPECT_TRUE(QFileInfo::exists(writing));
+    }
+    // Its writer gone (a kill), the file is a leftover: the next launch removes it.
+    AppDriver third(options);
+    third.launch();
+    EXPECT_FALSE(QFileInfo::exists(writing));
+    ASSERT_TRUE(third.tap("English"));
+    third.settle();
+    EXPECT_TRUE(third.alerts().shown.empty());
+    AppDriver fourth(options);
+    fourth.launch();
+    EXPECT_EQ(fourth.screen(), "wybor_angielski");
 }

@@ -90,8 +90,10 @@ TEST(LanguageScreen, AFlagThatCannotBeWrittenIsReportedAndTheMenuOpensAnyway) {
     // Not reported as success: the user is told, in the chosen language, and why.
     ASSERT_EQ(d.alerts().shown.size(), 1u);
     EXPECT_EQ(d.alerts().shown[0].title, "Nie zapisano wyboru języka");
-    const QString reason = errors[0].mid(QString("File error: ").size());
-    EXPECT_TRUE(d.alerts().shown[0].message.endsWith("\nPowód: " + reason))
+    // The folder could not be made: said in Polish, as the screen is.
+    EXPECT_EQ(errors[0], "File error: Not a directory");
+    EXPECT_TRUE(
+        d.alerts().shown[0].message.endsWith("\nPowód: w ścieżce jest plik zamiast folderu"))
         << d.alerts().shown[0].message.toStdString();
     EXPECT_EQ(d.alerts().shown[0].button, "OK");
     EXPECT_EQ(d.state().scorep, 100);  // the choice holds for this run

@@ -204,6 +204,31 @@ TEST(Settings, ALinkNoBrowserTakesIsToldWithTheAddressToTypeElsewhere) {
     EXPECT_TRUE(d.alerts().shown.empty());
 }
 
+// The opener answers later (xdg-open may find no way to open the address after it started):
+// a failure is told whenever it comes, even once the user has left the screen.
+TEST(Settings, ALinkWhoseOpenerFailsLaterIsToldWithTheAddress) {
+    AppDriver d;
+    d.browser().answerLater = true;
+    openSettings(d, "pl");
+    d.tapAt(d.centreOf("website"));
+    d.tapAt(d.centreOf("store"));
+    ASSERT_EQ(d.browser().opened.size(), 2u);
+    EXPECT_TRUE(d.alerts().shown.empty());  // nothing known yet
+    EXPECT_TRUE(d.browser().answer(true));
+    EXPECT_TRUE(d.alerts().shown.empty());
+    d.tap("home");
+    d.settle();
+    ASSERT_EQ(d.screen(), "wybor");
+    EXPECT_TRUE(d.browser().answer(false));
+    ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_EQ(d.alerts().shown[0].title, "Nie można otworzyć strony");
+    EXPECT_EQ(d.alerts().shown[0].message,
+              "Nie udało się uruchomić przeglądarki. Możesz wpisać ten adres samodzielnie:\n"
+              "https://apps.example.com/developer/amorifa");
+    EXPECT_TRUE(d.pressAlertButton());
+    EXPECT_EQ(d.screen(), "wybor");
+}
+
 TEST(Settings, AChoiceTheDiskRefusesOpensTheMenuAndSaysSoInThatLanguage) {
     AppDriver d;
     openSettings(d, "pl");

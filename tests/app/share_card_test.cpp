@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -402,6 +404,129 @@ TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
     EXPECT_EQ(d.alerts().shown[0].message,
               QStringLiteral("Nie udało się zapisać obrazu: brak uprawnień"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// What stands at the chosen name or beside it in the folder, and what a save then does: it
+// never writes through a link or into anything but a regular file, its temporary file always
+// fits the file-name limit, and what an earlier save cut off left in that folder goes.
+TEST(ShareCard, ASaveNeverWritesThroughALinkAndCleansUpAfterACutOffOne) {
+    const QString linkRefused = QStringLiteral(
+        "Nie udało się zapisać obrazu: pod tą nazwą jest dowiązanie do innego pliku; wybierz inną "
+        "nazwę");
+    struct Case {
+        const char* what;
+        QString name;  // the chosen name in the folder
+        std::function<void(const QString& folder, const QString& at)> make;
+        QString alert;                // empty: saved
+        QStringList leftBeside = {};  // the other entries of the folder afterwards
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere", "para.png",
+         [](const QString&, const QString& at) {
+             ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere/photo.png"), at));
+         },
+         linkRefused},
+        {"a dangling link", "para.png",
+         [](const QString&, const QString& at) {
+             ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere/never.png"), at));
+         },
+         linkRefused},
+        {"a pipe", "para.png",
+         [](const QString&, const QString& at) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0);
+         },
+         QStringLiteral("Nie udało się zapisać obrazu: to nie jest zwykły plik")},
+        {"an old picture of a name 255 bytes long", QString(251, u'a') + ".png",
+         [](const QString&, const QString& at) {
+             QFile f(at);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("old");
+         },
+         ""},
+        {"a name 249 bytes long", QString(245, u'b') + ".png",
+         [](const QString&, const QString&) {}, ""},
+        {"what a save cut off by a kill left, and a file of the user's",
+         "para.png",
+         [](const QString& folder, const QString&) {
+             for (const char* n : {".amorifa-crPuBW.tmp", "ok1.png.crPuBW"}) {
+                 QFile f(QDir(folder).filePath(QString::fromLatin1(n)));
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write("half");
+             }
+         },
+         "",
+         {"ok1.png.crPuBW"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppDriver d;
+        namesResult(d, Lang::Pl);
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("pictures"));
+        const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
+        ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        {
+            QFile photo(QDir(elsewhere).filePath(QStringLiteral("photo.png")));
+            ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+            photo.write("the user's photo");
+        }
+        const QString at = QDir(folder).filePath(c.name);
+        c.make(folder, at);
+
+        d.key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(d.saveDialog().answer(at));
+        if (c.alert.isEmpty()) {
+            EXPECT_TRUE(d.alerts().shown.empty())
+                << (d.alerts().shown.empty() ? "" : d.alerts().shown[0].message.toStdString());
+            EXPECT_EQ(QImage(at).size(), QSize(ShareCard::kWidth, ShareCard::kHeight));
+        } else {
+            ASSERT_EQ(d.alerts().shown.size(), 1u);
+            EXPECT_EQ(d.alerts().shown[0].message, c.alert);
+            EXPECT_TRUE(d.pressAlertButton());
+        }
+        // What lies outside the folder is as it was: not written, not made.
+        QFile photo(QDir(elsewhere).filePath(QStringLiteral("photo.png")));
+        ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(photo.readAll(), "the user's photo");
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"photo.png"});
+        // Beside the picture: nothing of the app's own writes.
+        QStringList beside = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot);
+        beside.removeAll(c.name);
+        EXPECT_EQ(beside, c.leftBeside);
+    }
+}
+
+// A picture saved over an old one keeps the old one's mode; a write-protected one is refused.
+TEST(ShareCard, AnOverwrittenPictureKeepsItsModeAndAProtectedOneIsRefused) {
+    AppDriver d;
+    namesResult(d, Lang::En);
+    QTemporaryDir dir;
+    const QString at = dir.filePath(QStringLiteral("para.png"));
+    {
+        QFile f(at);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(at).constData(), 0664), 0);
+    d.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(d.saveDialog().answer(at));
+    EXPECT_TRUE(d.alerts().shown.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(at).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(at).constData(), 0444), 0);
+    OrdinaryUser::own(dir.path());
+    {
+        OrdinaryUser user;
+        d.key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(d.saveDialog().answer(at));
+    }
+    ASSERT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_EQ(d.alerts().shown[0].message,
+              QStringLiteral("The picture could not be saved: Permission denied"));
+    EXPECT_EQ(QImage(at).size(), QSize(ShareCard::kWidth, ShareCard::kHeight));  // the first save
 }
 
 TEST(ShareCard, AMenuAnsweredAfterTheScreenHasGoneDoesNothing) {

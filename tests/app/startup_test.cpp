@@ -36,8 +36,13 @@ TEST(Startup, EveryCombinationOfStoredValuesRoutesAsTheTableSays) {
         {"100", "0", "100", "wybor"},
         {"100", "100", "100", "wybor"},
         {"100", "0", "0", "ustawienia_angielski"},
-        {"200", "100", "0", "ustawienia_angielski"},
-        {"200", "0", "100", "ustawienia_angielski"},
+        // No screen writes the mark: one outside 0..100 is damaged and counts as absent, so
+        // the flags lead as usual (and a choice made then sticks).
+        {"200", "100", "0", "wybor_angielski"},
+        {"200", "0", "100", "wybor"},
+        {"101", nullptr, nullptr, "ustawienia_angielski"},
+        {"-1", "100", "0", "wybor_angielski"},
+        {"1e9", "100", "100", "wybor"},
         // Damaged files: no number is never 100 and counts as below it.
         {nullptr, "", "100", "wybor"},
         {nullptr, "garbage", "", "ustawienia_angielski"},

@@ -53,7 +53,8 @@ public:
         writes.push_back({name, data});
         return real_.writeDocument(name, data);
     }
-    QString removeLeftovers(const QString& name) override { return real_.removeLeftovers(name); }
+    std::unique_ptr<Hold> holdWrites() override { return real_.holdWrites(); }
+    QString removeLeftovers() override { return real_.removeLeftovers(); }
     std::optional<QByteArray> readResource(const QString& name) override {
         return real_.readResource(name);
     }
@@ -68,15 +69,32 @@ private:
     sys::FolderStorage real_;
 };
 
-// Records every address; with works false no browser takes it (as on a machine without one).
+// Records every address and answers at once whether it opened (works); with answerLater the
+// answers wait for answer(), as an opener still running would.
 class Browser final : public sys::Browser {
 public:
-    bool open(const QUrl& url) override {
+    void open(const QUrl& url, std::function<void(bool)> done) override {
         opened.push_back(url);
-        return works;
+        if (answerLater) {
+            pending_.push_back(std::move(done));
+        } else if (done) {
+            done(works);
+        }
+    }
+    // Answers the oldest waiting opener; false when none waits.
+    bool answer(bool openedIt) {
+        if (pending_.empty()) return false;
+        auto done = std::move(pending_.front());
+        pending_.pop_front();
+        if (done) done(openedIt);
+        return true;
     }
     std::vector<QUrl> opened;
     bool works = true;
+    bool answerLater = false;
+
+private:
+    std::deque<std::function<void(bool)>> pending_;
 };
 
 class DeviceClock final : public sys::DeviceClock {

@@ -1,3 +1,5 @@
+#include "model/global_state.h"
+#include "model/language_preference.h"
 #include "modules/save.h"
 #include "support/fakes.h"
 #include "support/permissions.h"
@@ -8,7 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -218,32 +222,119 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsReportedAndAWriteStillReplacesIt) {
 }
 
 TEST_F(StoreTest, LeftoversOfCutOffWritesGoAndNothingElse) {
-    const QStringList ours = {"zgodakalkulator.txt.a1B2c3", "zgodakalkulatora.txt.XyZ098",
-                              "zgodakalkulatorp.txt.000000"};
+    // What a write of this app cut off by a kill leaves: its own short temporary name.
+    const QStringList ours = {".amorifa-a1B2c3.tmp", ".amorifa-000000.tmp", ".amorifa-ZZZZZZ.tmp"};
+    // A user's files, and the names earlier versions gave their temporary files: nothing
+    // proves those are the app's, so they stay.
     const QStringList notOurs = {
-        "zgodakalkulatorp.txt",        "zgodakalkulatorp.txt.abc", "zgodakalkulatorp.txt.abcdefg",
-        "zgodakalkulatorp.txt.ab-def", "notes.txt.a1B2c3",         ".zgodakalkulatorp.txt.a1B2c3",
-        "zgodakalkulatorp.txt.bak"};
+        "zgodakalkulatorp.txt",       "zgodakalkulatorp.txt.backup", "zgodakalkulatorp.txt.a1B2c3",
+        "zgodakalkulator.txt.XyZ098", ".amorifa-a1B2c.tmp",          ".amorifa-a1B2c3.tmp~",
+        ".amorifa-ab-def.tmp",        "amorifa-a1B2c3.tmp",          "notes.txt"};
     for (const QString& n : ours + notOurs) put(n, "100");
     // A link with our pattern is not ours either: neither it nor its target goes.
     const QString target = temp.filePath("target");
     put("../target", "keep");
-    ASSERT_TRUE(QFile::link(target, QDir(docs).filePath("zgodakalkulatora.txt.LINK00")));
+    ASSERT_TRUE(QFile::link(target, QDir(docs).filePath(".amorifa-LINK00.tmp")));
 
-    save.removeLeftovers();
-    savea.removeLeftovers();
-    savep.removeLeftovers();
+    EXPECT_EQ(storage.removeLeftovers(), "");
     QStringList left = notOurs;
-    left << "zgodakalkulatora.txt.LINK00";
+    left << ".amorifa-LINK00.tmp";
     left.sort();
-    EXPECT_EQ(entriesOf(docs), left);
+    QStringList found = entriesOf(docs);
+    found.sort();
+    EXPECT_EQ(found, left);
     EXPECT_TRUE(QFile::exists(target));
-    EXPECT_TRUE(console.lines.isEmpty());
 }
 
 TEST(Store, LeftoversInAMissingFolderAreNothingToDo) {
     QTemporaryDir temp;
     sys::FolderStorage storage(temp.filePath("never-made"));
-    EXPECT_EQ(storage.removeLeftovers("zgodakalkulatorp.txt"), "");
+    EXPECT_EQ(storage.removeLeftovers(), "");
     EXPECT_FALSE(QFileInfo::exists(temp.filePath("never-made")));
+}
+
+// A flag the app rewrites keeps the mode the user gave it; a new one takes the umask's.
+TEST_F(StoreTest, ARewrittenFlagKeepsItsModeAndANewOneTakesTheUmasks) {
+    const QString name = "zgodakalkulatorp.txt";
+    const QByteArray at = QFile::encodeName(QDir(docs).filePath(name));
+    struct Case {
+        int before;  // -1: no file yet
+        mode_t umask;
+        int after;
+    };
+    const Case cases[] = {
+        {0644, 077, 0644},
+        {0640, 022, 0640},
+        {0604, 022, 0604},
+        {0600, 022, 0600},
+        {0664, 077, 0664},
+        // The app must still read its own flag back: the owner keeps reading and writing.
+        {0200, 022, 0600},
+        {-1, 022, 0644},
+        {-1, 027, 0640},
+        {-1, 077, 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        SCOPED_TRACE(c.umask);
+        QDir(docs).removeRecursively();
+        if (c.before >= 0) {
+            put(name, "0");
+            ASSERT_EQ(::chmod(at.constData(), mode_t(c.before)), 0);
+        }
+        const mode_t old = ::umask(c.umask);
+        const QString error = savep.setHighScorep(100);
+        ::umask(old);
+        EXPECT_EQ(error, "");
+        struct stat st {};
+        ASSERT_EQ(::stat(at.constData(), &st), 0);
+        EXPECT_EQ(int(st.st_mode & 07777), c.after);
+        EXPECT_EQ(get(name), "100");
+    }
+}
+
+// Two windows of the app on one documents folder, each choosing its language over and over:
+// a choice always lands whole (no other instance's write between its two), so at any moment
+// the folder holds one of the two choices, never a mix that would lose both.
+TEST(Store, TwoInstancesOnOneFolderNeverLoseAChoice) {
+    QTemporaryDir temp;
+    const QString docs = temp.filePath("docs");
+    constexpr int kChoices = 25;
+    std::atomic<int> running{2};
+    auto instance = [&](Lang lang) {
+        sys::FolderStorage storage(docs);
+        fakes::Console console;
+        GlobalState state;
+        LanguagePreference preference(state, storage, console);
+        for (int i = 0; i < kChoices; ++i) {
+            storage.removeLeftovers();  // as each launch does
+            EXPECT_EQ(preference.choose(lang).error, "");
+        }
+        --running;
+    };
+    std::thread english(instance, Lang::En);
+    std::thread polish(instance, Lang::Pl);
+
+    // A third instance looks between writes, as a launch would: under the same hold.
+    sys::FolderStorage looker(docs);
+    auto read = [&](const QString& name) {
+        const auto r = looker.readDocument(name, 16);
+        return r.data ? *r.data : QByteArray("-");
+    };
+    int looks = 0;
+    while (running > 0) {
+        const auto hold = looker.holdWrites();
+        const QByteArray a = read("zgodakalkulatora.txt");
+        const QByteArray p = read("zgodakalkulatorp.txt");
+        if (a == "-" && p == "-") continue;  // before the first choice
+        ++looks;
+        const bool whole = (a == "100" && p == "0") || (a == "0" && p == "100");
+        EXPECT_TRUE(whole) << a.constData() << " / " << p.constData();
+        if (!whole) break;
+    }
+    english.join();
+    polish.join();
+    EXPECT_GT(looks, 0);
+    // Nothing of either instance's writes is left behind.
+    EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

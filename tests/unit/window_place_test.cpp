@@ -1,10 +1,16 @@
 #include "system/window_place.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +23,10 @@ struct WindowPlaceTest : ::testing::Test {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 
     // A window as the app makes it: a minimum size, then its place restored.
-    std::unique_ptr<QWidget> launch(QSize firstSize = {400, 600}) {
+    std::unique_ptr<QWidget> launch(QSize firstSize = {400, 600}, QSize minimum = {320, 480}) {
         auto window = std::make_unique<QWidget>();
-        window->setMinimumSize(320, 480);
-        auto* place = new sys::WindowPlace(*window, settings, key);
+        window->setMinimumSize(minimum);
+        auto* place = new sys::WindowPlace(*window, &settings, key);
         place->setParent(window.get());
         place->restore(firstSize);
         return window;
@@ -63,6 +69,133 @@ TEST_F(WindowPlaceTest, AnUnreadablePlaceIsPlacedAfreshAndOneOffEveryScreenComes
     auto lost = launch();
     EXPECT_EQ(lost->size(), QSize(450, 650));
     EXPECT_TRUE(screen.contains(lost->frameGeometry()));
+}
+
+// Whatever was kept, the window opens on its screen's free area: a size from a larger monitor,
+// an absurd one from a damaged file, a place half off the edge, a minimum size larger than the
+// screen (a large scale factor) all end as a window wholly on the screen.
+TEST_F(WindowPlaceTest, WhateverIsKeptTheWindowFitsItsScreen) {
+    struct Case {
+        const char* what;
+        QRect kept;  // empty: nothing kept
+        QSize minimum;
+        QSize expected;  // the size it opens at; empty: the screen's free area bounds it
+    };
+    const QSize area = screen.size();
+    const Case cases[] = {
+        {"kept on a larger monitor", {screen.topLeft(), QSize(3000, 3000)}, {320, 480}, {}},
+        {"a damaged file's size", {screen.topLeft(), QSize(99999, 99999)}, {320, 480}, {}},
+        {"half off the right edge",
+         {screen.right() - 100, screen.top() + 10, 340, 500},
+         {320, 480},
+         {340, 500}},
+        {"above the top",
+         {screen.left() + 10, screen.top() - 400, 340, 500},
+         {320, 480},
+         {340, 500}},
+        {"a minimum larger than the screen",
+         {screen.topLeft(), QSize(area.width() / 2, area.height())},
+         {320, area.height() + 300},
+         {area.width() / 2, area.height()}},
+        {"nothing kept, a minimum larger than the screen",
+         {},
+         {area.width() + 50, 480},
+         {area.width(), 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.remove(key);
+        if (!c.kept.isEmpty()) {
+            QWidget old;
+            old.setGeometry(c.kept);
+            settings.setValue(key, old.saveGeometry());
+        }
+        auto window = launch({400, 600}, c.minimum);
+        EXPECT_TRUE(screen.contains(window->geometry()))
+            << window->geometry().width() << "x" << window->geometry().height();
+        EXPECT_TRUE(window->minimumSize().width() <= area.width() &&
+                    window->minimumSize().height() <= area.height());
+        if (c.expected.isValid()) {
+            EXPECT_EQ(window->size(), c.expected);
+        }
+    }
+}
+
+TEST_F(WindowPlaceTest, ACorruptOrForeignPlaceFallsBackToTheFirstOne) {
+    QByteArray truncated;
+    {
+        QWidget old;
+        old.setGeometry(screen.left() + 10, screen.top() + 10, 340, 500);
+        truncated = old.saveGeometry().left(12);
+    }
+    const QVariant kept[] = {QByteArray("not a geometry"), truncated, QByteArray(64, '\xff'),
+                             QVariant(42), QVariant(QStringList{"a", "b"})};
+    for (const QVariant& v : kept) {
+        SCOPED_TRACE(v.toByteArray().toHex().toStdString());
+        settings.setValue(key, v);
+        auto window = launch();
+        EXPECT_EQ(window->size(), QSize(400, 600));
+        EXPECT_EQ(window->geometry().center(), screen.center());
+    }
+}
+
+// Without settings (the file was no regular file) the window is placed afresh and nothing is
+// kept.
+TEST(WindowPlace, WithoutSettingsThePlaceIsFreshAndNothingIsKept) {
+    QWidget window;
+    window.setMinimumSize(320, 480);
+    sys::WindowPlace place(window, nullptr, QStringLiteral("window/geometry"));
+    place.restore({400, 600});
+    EXPECT_EQ(window.size(), QSize(400, 600));
+    place.save();  // nowhere to keep it, and no harm done
+}
+
+// The settings file as something else than a regular file is not opened: a pipe would hold
+// the launch up for ever.
+TEST(WindowPlace, OnlyARegularFileOrNoneIsOpenedAsTheSettings) {
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("outside.conf"));
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[window]\ngeometry=x\n");
+    }
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        QString whyNot;  // empty: opened
+    };
+    const Case cases[] = {
+        {"nothing yet", [](const QString&) {}, ""},
+        {"a regular file",
+         [](const QString& at) {
+             QFile f(at);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[window]\n");
+         },
+         ""},
+        {"a pipe",
+         [](const QString& at) { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0); },
+         "Not a regular file"},
+        {"a link", [&](const QString& at) { ASSERT_TRUE(QFile::link(outside, at)); },
+         "Not a regular file"},
+        {"a device", [](const QString& at) { ASSERT_TRUE(QFile::link("/dev/zero", at)); },
+         "Not a regular file"},
+        {"a folder", [](const QString& at) { ASSERT_TRUE(QDir().mkpath(at)); }, "Is a directory"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString at = dir.filePath(QStringLiteral("Amorifa%1.conf").arg(++n));
+        c.make(at);
+        QString whyNot;
+        const std::unique_ptr<QSettings> settings = sys::openSettingsFile(at, whyNot);
+        EXPECT_EQ(settings != nullptr, c.whyNot.isEmpty());
+        EXPECT_EQ(whyNot, c.whyNot);
+    }
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[window]\ngeometry=x\n");
 }
 
 }  // namespace
