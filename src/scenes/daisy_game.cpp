@@ -1,5 +1,6 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
 #include "engine/clock.h"
+#include "engine/picture_layer.h"
 #include "engine/stage.h"
 #include "engine/touch.h"
 #include "kit/screen.h"
@@ -44,6 +45,9 @@ const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
 
 constexpr double kCentreY = engine::Stage::kHeight / 2;
 constexpr double kRootRadius = 35;  // from the daisy's centre to a petal's root
+// From the daisy's centre to beyond the farthest corner of the longest petal (35 + 180 out,
+// 47.5 aside: 220.2 units), whichever way it turns.
+constexpr double kReach = 225;
 constexpr double kSwayDegrees = 5;
 constexpr double kSwayMs = 800;
 constexpr double kFlightMs = 800;
@@ -138,13 +142,20 @@ private:
         const int count = app.services.random.between(24, 25);
         round_.emplace(count);
         const QPixmap picture = image(QStringLiteral("platek1.png"));
+        // The petals sway every frame: they are drawn together, apart from the window.
+        layer_ = new engine::PictureLayer(
+            QRectF(kCentreX - kReach, kCentreY - kReach, 2 * kReach, 2 * kReach), root());
+        for (QGraphicsItem* item : root()->childItems())
+            if (item->data(0).toString() == QStringLiteral("background"))
+                layer_->setBackdrop(item->toGraphicsObject());
         for (int i = 1; i <= count; ++i) {
             const int jitter = app.services.random.between(-2, 2);
             const double angle = rules::DaisyRound::angle(count, i, jitter);
             const int width = app.services.random.between(85, 95);
             const int height = app.services.random.between(170, 180);
             // Each new petal lies above the ones before it.
-            auto* petal = new Petal(picture, QSizeF(width, height), root());
+            auto* petal = new Petal(picture, QSizeF(width, height), layer_);
+            layer_->adopt(petal);
             const double a = qDegreesToRadians(angle);
             petal->setPos(kCentreX + kRootRadius * std::sin(a),
                           kCentreY - kRootRadius * std::cos(a));
@@ -181,6 +192,8 @@ private:
         // The flight turns the petal from now on: the sway's cycle under way runs out in time
         // only, and none follows.
         clock().endRepeat(petal.sway, engine::Clock::CycleEnd::TimeOnly);
+        // Out of the daisy's square it flies on its own, above the petals left.
+        layer_->release(&petal, root());
         const double distance = 1.5 * std::max(engine::Stage::kWidth, engine::Stage::kHeight);
         const double a = qDegreesToRadians(petal.baseRotation);
         Petal* flying = &petal;
@@ -205,6 +218,7 @@ private:
 
     const DaisyTexts& texts_;
     std::optional<rules::DaisyRound> round_;
+    engine::PictureLayer* layer_ = nullptr;
     engine::TextItem* verdict_ = nullptr;
     engine::TextItem* word_ = nullptr;
     std::optional<engine::Clock::Id> verdictTimer_;
