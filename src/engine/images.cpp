@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -268,6 +272,15 @@ void ImageStore::arrived(const Key& key, const std::shared_ptr<Job>& job) {
     // Taken on the GUI thread meanwhile, or given up for another scale.
     if (it == pending_.end() || *it != job) return;
     pending_.erase(it);
+    take(key, job);
+#ifdef __GLIBC__
+    // Each decode read its file at full size and let it go; the workers' heaps keep such
+    // memory for later unless told: once the last decode is in, it goes back to the system.
+    if (pending_.isEmpty()) malloc_trim(0);
+#endif
+}
+
+void ImageStore::take(const Key& key, const std::shared_ptr<Job>& job) {
     job->result.wait();
     QImage image = std::move(job->image);
     if (image.isNull()) {

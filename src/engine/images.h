@@ -90,6 +90,7 @@ private:
     struct Job;
     void queue(const Key& key, bool repaint);
     void arrived(const Key& key, const std::shared_ptr<Job>& job);
+    void take(const Key& key, const std::shared_ptr<Job>& job);
     QPixmap smallerFromCache(const QString& path, QSize pixels);
 
     std::list<Entry> lru_;  // most recent first
