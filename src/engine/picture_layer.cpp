@@ -16,6 +16,10 @@ namespace engine {
 
 namespace {
 
+// Rows of the window's pixels a thread paints at most, up to kMostBands threads.
+constexpr int kBandRows = 480;
+constexpr int kMostBands = 4;
+
 // Put on a child of a layer: the scene draws nothing for it, the layer does.
 class DrawnByLayer final : public QGraphicsEffect {
 protected:
@@ -182,27 +186,42 @@ void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const QTransform onDevice = painter->deviceTransform();
     const QRect where = onDevice.mapRect(rect_).toAlignedRect();
     if (where.isEmpty()) return;
-    if (image_.size() != where.size() || opaque != opaque_) {
-        image_ = QImage(where.size(),
-                        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // In bands of about kBandRows rows, each painted on a thread of its own: a frame on a
+    // dense screen waits for one band, not for the whole square.
+    const int count = std::clamp((where.height() + kBandRows / 2) / kBandRows, 1, kMostBands);
+    if (imageRect_.size() != where.size() || opaque != opaque_ || int(bands_.size()) != count) {
+        bands_.clear();
+        for (int i = 0; i < count; ++i) {
+            const int top = where.height() * i / count;
+            const int bottom = where.height() * (i + 1) / count;
+            bands_.push_back(
+                QImage(where.width(), bottom - top,
+                       opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied));
+            bands_.back().setOffset(QPoint(0, top));
+        }
         drawn_.clear();
     }
     if (where != imageRect_ || draws != drawn_ || opaque != opaque_) {
-        auto paintImage = [this, &draws, where, opaque] {
-            if (!opaque) image_.fill(Qt::transparent);
-            QPainter p(&image_);
-            drawAll(p, draws, QTransform::fromTranslate(-where.left(), -where.top()));
+        auto paintBand = [&draws, where, opaque](QImage& band) {
+            if (!opaque) band.fill(Qt::transparent);
+            QPainter p(&band);
+            drawAll(p, draws,
+                    QTransform::fromTranslate(-where.left(), -where.top() - band.offset().y()));
         };
-        // On a thread of the pool, where the raster engine does not split the work; here when
+        // On threads of the pool, where the raster engine does not split the work; here when
         // none is free.
         QSemaphore done;
-        if (QThreadPool::globalInstance()->tryStart([&] {
-                paintImage();
-                done.release();
-            }))
-            done.acquire();
-        else
-            paintImage();
+        int started = 0;
+        for (QImage& band : bands_) {
+            if (QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
+                    paintBand(band);
+                    done.release();
+                }))
+                ++started;
+            else
+                paintBand(band);
+        }
+        done.acquire(started);
         ++renders_;
         imageRect_ = where;
         opaque_ = opaque;
@@ -215,7 +234,7 @@ void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     // Each picture was drawn at its own opacity already.
     painter->setOpacity(1);
     if (opaque) painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(QPointF(0, 0), image_);
+    for (const QImage& band : bands_) painter->drawImage(QPointF(band.offset()), band);
     painter->restore();
 }
 

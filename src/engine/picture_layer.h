@@ -22,8 +22,9 @@ namespace engine {
 // pictures only (drawPixmap, drawImage), and to stay inside the layer's rect: what lies outside
 // is cut off. An item that is to leave the rect (a petal flying away) is released first.
 //
-// Between frames the layer keeps one image of its rect at the window's pixels and what it
-// drew there, to copy again unchanged when only something above it changed; both go with it.
+// Between frames the layer keeps one image of its rect at the window's pixels (in bands of
+// rows, painted side by side on a dense screen) and what it drew there, to copy again
+// unchanged when only something above it changed; both go with it.
 class PictureLayer final : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -64,8 +65,8 @@ public:
 private:
     QRectF rect_;
     QPointer<QGraphicsObject> backdrop_;
-    QImage image_;
-    QRect imageRect_;  // where the image lies in the window's pixels
+    std::vector<QImage> bands_;  // the image, in bands of rows, each at its offset in it
+    QRect imageRect_;            // where the image lies in the window's pixels
     bool opaque_ = false;
     std::vector<Draw> drawn_;
     int renders_ = 0;

@@ -107,9 +107,10 @@ TEST(PictureLayer, DrawsItsPicturesAsTheSceneWould) {
         int levels;
         int pixelsPerMille;
     };
-    for (const Case& c : {Case{"picture 1x", 1, 1, 1, 1}, Case{"picture 2x", 2, 1, 1, 1},
-                          Case{"window", 0, 1, 1, 1}, Case{"picture, fading", 1, 0.5, 2, 1000},
-                          Case{"window, fading", 0, 0.5, 2, 1000}}) {
+    for (const Case& c :
+         {Case{"picture 1x", 1, 1, 1, 1}, Case{"picture 2x", 2, 1, 1, 1},
+          Case{"picture 4x, in two bands", 4, 1, 1, 1}, Case{"window", 0, 1, 1, 1},
+          Case{"picture, fading", 1, 0.5, 2, 1000}, Case{"window, fading", 0, 0.5, 2, 1000}}) {
         SCOPED_TRACE(c.what);
         Flower direct(false), layered(true);
         direct.root->setOpacity(c.opacity);
