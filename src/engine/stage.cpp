@@ -166,12 +166,6 @@ bool Stage::wheel(QPointF pos, double deltaY) {
 
 StageView::StageView(Stage& stage, QWidget* parent)
     : QGraphicsView(&stage.scene(), parent), stage_(stage) {
-    // Qt's raster engine keeps the glyphs it has drawn only up to 64 pixels high and draws
-    // bigger ones as outlines, every time: on a dense screen the app's titles and words pass
-    // that size, and a frame that moves them would cost many times its pixels. Room for the
-    // largest text at four times the design size. Qt reads this once, at the first text drawn.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     // Pictures come at their size on the device and turned ones filter themselves; shapes that
     // need antialiasing ask for it.
     setRenderHints(QPainter::TextAntialiasing);
