@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
+#include "resident.h"
 #include "scenes/sign_tables.h"
 #include "window_size.h"
 
@@ -16,6 +17,8 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -74,14 +77,38 @@ inline void answerFor(GlobalState& s, const QString& screen) {
     s.wybraneznaki = SignTable::pairText(*s.wybraneznaki1, *s.wybraneznaki2);
 }
 
-// The resident memory of this process, in KiB.
-inline long residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+// Where the resident memory of this process lies, in KiB, from /proc/self/smaps: shared
+// libraries, font files, the program itself, and anonymous memory (the heap: pictures, Qt's
+// caches, the app's items).
+inline std::vector<std::pair<const char*, long>> residentByKind() {
+    long libraries = 0, fonts = 0, program = 0, anonymous = 0, other = 0;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) return {};
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    long* kind = &other;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() >= 5 && f[0].contains('-') && !f[0].endsWith(':')) {
+            const QByteArray path = f.size() >= 6 ? f[5] : QByteArray();
+            if (path.isEmpty() || path.startsWith('['))
+                kind = &anonymous;
+            else if (path == self)
+                kind = &program;
+            else if (path.contains(".so"))
+                kind = &libraries;
+            else if (path.contains("/fonts/"))
+                kind = &fonts;
+            else
+                kind = &other;
+        } else if (line.startsWith("Rss:") && f.size() >= 2) {
+            *kind += f[1].toLong();
+        }
     }
-    return -1;
+    return {{"rss_libraries_kib", libraries},
+            {"rss_fonts_kib", fonts},
+            {"rss_program_kib", program},
+            {"rss_anonymous_kib", anonymous},
+            {"rss_other_kib", other}};
 }
 
 // Context switches of all the threads of this process so far, and how many threads there are.

@@ -1,6 +1,8 @@
-// The yardstick for the app's start-up: an empty Qt Graphics View window of the app's size.
-// Prints the ms from BENCH_T0 (ns since the epoch, set just before the start) to its first
-// painted frame, then quits.
+// The yardstick for the app's start-up and memory: an empty Qt Graphics View window of the
+// app's size. Prints the ms from BENCH_T0 (ns since the epoch, set just before the start) to
+// its first painted frame, then quits; with "rest", its resident memory and the CPU it took,
+// 3 s later.
+#include "resident.h"
 #include "window_size.h"
 
 #include <QApplication>
@@ -10,10 +12,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 class FirstPaint final : public QObject {
+public:
+    bool quitAtOnce = true;
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
@@ -21,7 +27,7 @@ protected:
             const double t0 = qEnvironmentVariable("BENCH_T0").toDouble() / 1e6;
             std::printf("first_frame_ms %.1f\n",
                         t0 > 0 ? double(QDateTime::currentMSecsSinceEpoch()) - t0 : -1.0);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            if (quitAtOnce) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return false;
     }
@@ -37,6 +43,17 @@ int main(int argc, char** argv) {
     QGraphicsScene scene(0, 0, 544, 816);
     QGraphicsView view(&scene);
     FirstPaint first;
+    first.quitAtOnce = QCoreApplication::arguments().value(1) != QStringLiteral("rest");
+    if (!first.quitAtOnce) {
+        QTimer::singleShot(3000, [] {
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("rss_at_rest_kib %ld\n", bench::residentKiB());
+            std::printf("launch_cpu_3s_ms %.1f\n",
+                        double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
+            QCoreApplication::quit();
+        });
+    }
     view.viewport()->installEventFilter(&first);
     view.resize(bench::kWindowWidth, bench::kWindowHeight);
     view.show();

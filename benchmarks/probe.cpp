@@ -5,8 +5,11 @@
 //              painted frame and to the menu shown; how long the menu's build took
 //   slides     a slide to every screen and back to the menu: the longest event while a
 //              slide runs, the build included, and the longest paint
-//   daisy      the daisy game halfway through, three seconds of swaying: paints, worst paint,
-//              CPU per frame
+//   daisy [S]  the daisy game halfway through, S seconds (10) of swaying: paints, worst paint,
+//              CPU per frame and as % of one core (all threads)
+//   launch     the CPU of all threads over the first 3 s from BENCH_T0
+//   rest       the menu at rest once the launch's work is done: resident memory, and where it
+//              lies (the picture store, libraries, fonts, the program, the rest)
 //   walks N    resident memory after one walk through every screen and after N
 //   caret      a focused name field for three seconds: paints, and window pixels per paint
 #include "app/app.h"
@@ -184,6 +187,13 @@ int main(int argc, char** argv) {
     view.show();
     app.start();
 
+    if (scenario == QStringLiteral("launch")) {
+        // The CPU of all threads over the first 3 s of the process.
+        runUntil([] { return sinceStart() >= 3000; }, 10000);
+        print("launch_cpu_3s_ms", processCpuMs());
+        return 0;
+    }
+
     if (scenario == QStringLiteral("walks")) {
         const int walks = std::max(1, args.value(2, QStringLiteral("20")).toInt());
         auto frames = [&](int n) {
@@ -255,19 +265,35 @@ int main(int argc, char** argv) {
                 app.stage().touchBegan(p);
                 app.stage().touchEnded(p);
             });
+        const double seconds = std::max(1.0, args.value(2, QStringLiteral("10")).toDouble());
         qtApp.resetFigures();
         const double cpu0 = processCpuMs();
         const long switches0 = bench::contextSwitches().first;
-        runUntil([] { return false; }, 3000);
+        QElapsedTimer wall;
+        wall.start();
+        runUntil([] { return false; }, int(seconds * 1000));
         const double cpu = processCpuMs() - cpu0;
+        const double elapsed = double(wall.nsecsElapsed()) / 1e6;
         const auto [switches, threads] = bench::contextSwitches();
-        print("daisy_context_switches_per_s", double(switches - switches0) / 3.0);
+        print("daisy_cpu_pct", 100 * cpu / elapsed);
+        print("daisy_context_switches_per_s", double(switches - switches0) * 1000 / elapsed);
         print("threads", threads);
         print("scale", view.devicePixelRatioF());
         print("daisy_paints", qtApp.paints);
         print("daisy_worst_paint_ms", qtApp.worstPaint);
         print("daisy_worst_event_ms", qtApp.worstEvent);
         print("daisy_cpu_ms_per_frame", qtApp.paints ? cpu / qtApp.paints : -1);
+        return 0;
+    }
+
+    if (scenario == QStringLiteral("rest")) {
+        app.stage().images().settle();
+        QThreadPool::globalInstance()->waitForDone();
+        runUntil([] { return false; }, 2000);
+        print("scale", view.devicePixelRatioF());
+        print("rss_at_rest_kib", double(bench::residentKiB()));
+        print("pictures_kib", double(app.stage().images().bytesUsed()) / 1024);
+        for (const auto& [kind, kib] : bench::residentByKind()) print(kind, double(kib));
         return 0;
     }
 

@@ -6,12 +6,20 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 #include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
 namespace {
+
+// How long a new display scale holds before the pictures ahead are decoded for it.
+constexpr int kSettleMs = 250;
 
 // Decodes a file and scales it once, smoothly, to the size it is drawn at, in the format the
 // screen draws fastest: premultiplied, or without alpha when every pixel is opaque.
@@ -44,6 +52,25 @@ qint64 bytesOf(const QPixmap& pixmap) {
 ImageStore::ImageStore() {
     // Two workers at most, and never every core: decoding ahead must leave the drawing its own.
     workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
+    prefetchLater_.setSingleShot(true);
+    prefetchLater_.setInterval(kSettleMs);
+    QObject::connect(&prefetchLater_, &QTimer::timeout, &receiver_, [this] { scaleHeld(); });
+}
+
+void ImageStore::scaleHeld() {
+    prefetchLater_.stop();
+    prefetchAll();
+    if (!std::exchange(repaintWhenSettled_, false)) return;
+    for (const QPointer<QWidget>& viewport : std::as_const(repaint_))
+        if (viewport) viewport->update();
+}
+
+bool ImageStore::busy() const {
+    if (!pending_.isEmpty()) return true;
+    if (!prefetchLater_.isActive()) return false;
+    for (const auto& [path, size] : prefetch_)
+        if (!index_.contains(Key{path, (size * scale_).toSize().expandedTo({1, 1})})) return true;
+    return false;
 }
 
 ImageStore::~ImageStore() {
@@ -82,6 +109,11 @@ QPixmap ImageStore::ifReady(const QString& path, QSize pixels) {
     const Key key{path, pixels};
     if (const QPixmap held = cached(key); !held.isNull()) return held;
     if (failed_.contains(key)) return {};
+    // The scale is still changing: decoded once it holds, and the windows drawn again then.
+    if (prefetchLater_.isActive()) {
+        repaintWhenSettled_ = true;
+        return {};
+    }
     if (auto it = pending_.find(key); it != pending_.end())
         (*it)->repaint = true;
     else
@@ -104,8 +136,10 @@ QPixmap ImageStore::pixmap(const QString& path, QSize pixels) {
         pending_.erase(it);
         // Under way already: wait for it rather than decode twice; still queued: decode here.
         int queued = 0;
-        if (!job->state.compare_exchange_strong(queued, 2))
-            result = QPixmap::fromImage(job->result.get());
+        if (!job->state.compare_exchange_strong(queued, 2)) {
+            job->result.wait();
+            result = QPixmap::fromImage(std::move(job->image));
+        }
     }
     if (result.isNull()) result = smallerFromCache(path, pixels);
     if (result.isNull()) result = QPixmap::fromImage(decode(path, pixels));
@@ -146,6 +180,7 @@ void ImageStore::trim() {
 }
 
 void ImageStore::settle() {
+    if (prefetchLater_.isActive()) scaleHeld();
     while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
@@ -200,7 +235,13 @@ void ImageStore::setDisplayScale(double scale) {
         ahead += qint64(pixels.width()) * pixels.height() * 4;
     }
     budget_ = ahead + std::max(ahead, 16ll << 20);
-    prefetchAll();
+    // The first scale is the launch's: its pictures are wanted at once.
+    if (!scaled_) {
+        scaled_ = true;
+        prefetchAll();
+    } else {
+        prefetchLater_.start();
+    }
 }
 
 void ImageStore::prefetchAll() {
@@ -218,7 +259,8 @@ void ImageStore::queue(const Key& key, bool repaint) {
     workers_.start([this, job, key] {
         int queued = 0;
         if (!job->state.compare_exchange_strong(queued, 1)) return;
-        job->done.set_value(decode(key.path, key.pixels));
+        job->image = decode(key.path, key.pixels);
+        job->done.set_value();
         // Into the cache on the GUI thread, as soon as it is free.
         QMetaObject::invokeMethod(
             &receiver_, [this, job, key] { arrived(key, job); }, Qt::QueuedConnection);
@@ -230,7 +272,17 @@ void ImageStore::arrived(const Key& key, const std::shared_ptr<Job>& job) {
     // Taken on the GUI thread meanwhile, or given up for another scale.
     if (it == pending_.end() || *it != job) return;
     pending_.erase(it);
-    QImage image = job->result.get();
+    take(key, job);
+#ifdef __GLIBC__
+    // Each decode read its file at full size and let it go; the workers' heaps keep such
+    // memory for later unless told: once the last decode is in, it goes back to the system.
+    if (pending_.isEmpty()) malloc_trim(0);
+#endif
+}
+
+void ImageStore::take(const Key& key, const std::shared_ptr<Job>& job) {
+    job->result.wait();
+    QImage image = std::move(job->image);
     if (image.isNull()) {
         if (job->repaint) failed_.insert(key);
         return;

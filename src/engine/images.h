@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -56,8 +57,8 @@ public:
     // Pictures to decode ahead, on a worker, each at a size in design units (at the display
     // scale): those any screen may need at once.
     void setPrefetch(QList<QPair<QString, QSizeF>> pictures);
-    // Whether a decode for the cache is still under way.
-    bool busy() const { return !pending_.isEmpty(); }
+    // Whether a decode for the cache is still under way, or one ahead still to begin.
+    bool busy() const;
     // Runs the GUI thread's events until no decode is under way and the repaints the
     // arrivals asked for are done: a settled start for tests and measurements.
     void settle();
@@ -84,9 +85,12 @@ private:
     void insert(const Key& key, const QPixmap& pixmap);
     void trim();
     void prefetchAll();
+    // The scale held after a change: the pictures ahead decoded for it, the windows drawn again.
+    void scaleHeld();
     struct Job;
     void queue(const Key& key, bool repaint);
     void arrived(const Key& key, const std::shared_ptr<Job>& job);
+    void take(const Key& key, const std::shared_ptr<Job>& job);
     QPixmap smallerFromCache(const QString& path, QSize pixels);
 
     std::list<Entry> lru_;  // most recent first
@@ -96,14 +100,22 @@ private:
     // A decode on a worker: queued (0), running (1), or given up before it ran (2).
     struct Job {
         std::atomic<int> state{0};
-        std::promise<QImage> done;
-        std::shared_future<QImage> result = done.get_future().share();
+        // The picture, the worker's until done is set, then the GUI thread's to take: moved
+        // into its pixmap, never copied.
+        QImage image;
+        std::promise<void> done;
+        std::shared_future<void> result = done.get_future().share();
         bool repaint = false;  // a window waits for it (GUI thread only)
     };
     QHash<Key, std::shared_ptr<Job>> pending_;
     QSet<Key> failed_;  // asked for by a window and not decodable: not tried again
     QList<QPointer<QWidget>> repaint_;
     QList<QPair<QString, QSizeF>> prefetch_;
+    // While a window edge is dragged the scale changes at every step: the pictures ahead are
+    // decoded once it has held for a moment, not for every passing scale.
+    QTimer prefetchLater_;
+    bool scaled_ = false;              // given a display scale once
+    bool repaintWhenSettled_ = false;  // a window drew a stand-in meanwhile
     double scale_ = 1;
     qint64 used_ = 0;
     qint64 budget_ = 48ll << 20;

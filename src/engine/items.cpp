@@ -224,6 +224,7 @@ void TextItem::setText(const QString& text) {
 
 void TextItem::setColor(const QColor& color) {
     color_ = color;
+    drawn_ = QImage();
     update();
 }
 
@@ -245,6 +246,7 @@ void TextItem::setFont(const QFont& font) {
 
 void TextItem::layout() {
     prepareGeometryChange();
+    drawn_ = QImage();
     const QFontMetricsF metrics(font_);
     QSizeF size;
     if (boxWidth_ > 0) {
@@ -259,6 +261,38 @@ void TextItem::layout() {
 }
 
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    // The size above which Qt's raster engine keeps no glyphs (QT_MAX_CACHED_GLYPH_SIZE).
+    constexpr double kLargestCachedGlyph = 64;
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    if (font_.pixelSize() * scale <= kLargestCachedGlyph || device.type() > QTransform::TxScale ||
+        device.m11() <= 0 || device.m22() <= 0) {
+        drawText(painter);
+        return;
+    }
+    // Large text, upright: drawn once at this scale, then put down at whole pixels, the way a
+    // picture is.
+    const QRectF target = device.mapRect(rect_);
+    if (drawn_.isNull() || std::abs(drawnScale_ - scale) > 1e-9) {
+        drawn_ =
+            QImage(target.size().toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        drawn_.fill(Qt::transparent);
+        QPainter p(&drawn_);
+        p.setRenderHints(painter->renderHints());
+        p.scale(scale, scale);
+        p.translate(-rect_.topLeft());
+        drawText(&p);
+        drawnScale_ = scale;
+    }
+    painter->save();
+    painter->setWorldTransform(
+        QTransform::fromTranslate(qRound(target.left()), qRound(target.top())) * device.inverted() *
+        painter->worldTransform());
+    painter->drawImage(QPointF(0, 0), drawn_);
+    painter->restore();
+}
+
+void TextItem::drawText(QPainter* painter) const {
     painter->setFont(font_);
     painter->setPen(color_);
     if (boxWidth_ > 0) {

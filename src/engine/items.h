@@ -105,6 +105,7 @@ public:
 
 private:
     void layout();
+    void drawText(QPainter* painter) const;
     QString text_;
     QFont font_;
     QColor color_ = Qt::white;
@@ -112,6 +113,10 @@ private:
     Qt::Alignment align_ = Qt::AlignHCenter;
     Anchor anchor_ = Anchor::Centre;
     QRectF rect_;
+    // Glyphs above 64 pixels Qt's raster engine draws from their outlines every time: such
+    // text is drawn once into a picture at its size on the device, and that is put down.
+    QImage drawn_;
+    double drawnScale_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
 #include "engine/access.h"
 #include "engine/clock.h"
+#include "engine/picture_layer.h"
 #include "engine/stage.h"
 #include "engine/touch.h"
 #include "kit/result_screen.h"
@@ -53,6 +54,9 @@ const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
 
 constexpr double kCentreY = engine::Stage::kHeight / 2;
 constexpr double kRootRadius = 35;  // from the daisy's centre to a petal's root
+// From the daisy's centre to beyond the farthest corner of the longest petal (35 + 180 out,
+// 47.5 aside: 220.2 units), whichever way it turns.
+constexpr double kReach = 225;
 constexpr double kSwayDegrees = 5;
 constexpr double kSwayMs = 800;
 constexpr double kFlightMs = 800;
@@ -163,13 +167,20 @@ private:
         centre_->setPos(kCentreX, kCentreY);
         centre_->setName(QStringLiteral("daisy"));
         const QPixmap picture = image(QStringLiteral("platek1.png"));
+        // The petals sway every frame: they are drawn together, apart from the window.
+        layer_ = new engine::PictureLayer(
+            QRectF(kCentreX - kReach, kCentreY - kReach, 2 * kReach, 2 * kReach), root());
+        for (QGraphicsItem* item : root()->childItems())
+            if (item->data(0).toString() == QStringLiteral("background"))
+                layer_->setBackdrop(item->toGraphicsObject());
         for (int i = 1; i <= count; ++i) {
             const int jitter = app.services.random.between(-2, 2);
             const double angle = rules::DaisyRound::angle(count, i, jitter);
             const int width = app.services.random.between(85, 95);
             const int height = app.services.random.between(170, 180);
             // Each new petal lies above the ones before it.
-            auto* petal = new Petal(picture, QSizeF(width, height), root());
+            auto* petal = new Petal(picture, QSizeF(width, height), layer_);
+            layer_->adopt(petal);
             const double a = qDegreesToRadians(angle);
             petal->setPos(kCentreX + kRootRadius * std::sin(a),
                           kCentreY - kRootRadius * std::cos(a));
@@ -229,6 +240,8 @@ private:
         Petal* flying = &petal;
         if (round_->over())
             verdictTimer_ = clock().after(this, kVerdictDelayMs, [this] { showVerdict(); });
+        // Out of the daisy's square it goes on its own, above the petals left.
+        layer_->release(&petal, root());
 
         if (app.stage.reducedMotion()) {
             // It fades where it stands, without turning.
@@ -265,6 +278,7 @@ private:
     std::optional<rules::DaisyRound> round_;
     std::vector<QPointer<Petal>> petals_;
     DaisyControl* centre_ = nullptr;
+    engine::PictureLayer* layer_ = nullptr;
     engine::TextItem* verdict_ = nullptr;
     engine::TextItem* word_ = nullptr;
     std::optional<engine::Clock::Id> verdictTimer_;

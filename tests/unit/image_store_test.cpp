@@ -249,6 +249,38 @@ TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
     EXPECT_EQ(window.paints, before);
 }
 
+// A window edge dragged: the scale changes at every step. The launch's scale decodes ahead at
+// once; the passing scales wait until one holds, and the window is drawn again then, with the
+// copies of the scale it came to.
+TEST_F(ImageStoreTest, AScaleThatKeepsChangingIsDecodedForOnceItHolds) {
+    struct Counting final : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(40, 40);
+    window.show();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    store.repaintOnArrival(&window);
+    const QString path = file(QStringLiteral("g.png"), 64, 64, grey);
+    store.setPrefetch({{path, {16, 16}}});
+    store.setDisplayScale(1.25);
+    store.settle();
+    ASSERT_EQ(store.ifReady(path, {20, 20}).size(), QSize(20, 20));
+    const int before = window.paints;
+    for (const double scale : {1.5, 2.0, 2.5}) {
+        store.setDisplayScale(scale);
+        EXPECT_TRUE(store.busy());
+        EXPECT_TRUE(store.ifReady(path, (QSizeF(16, 16) * scale).toSize()).isNull());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(window.paints, before);
+    store.settle();
+    EXPECT_FALSE(store.busy());
+    EXPECT_GT(window.paints, before);
+    EXPECT_EQ(store.ifReady(path, {40, 40}).size(), QSize(40, 40));
+    EXPECT_EQ(store.bytesUsed(), 40 * 40 * 4);
+}
+
 // A window moved from a screen of pixel ratio 1 to one of ratio 2 is not resized, yet its
 // pictures now cover twice the pixels: the store moves to the new scale, and the pattern of
 // single pixels comes out whole. Two such screens exist in the unit_tests_two_screens run.

@@ -1,0 +1,241 @@
+#include "engine/picture_layer.h"
+
+#include <QGraphicsEffect>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSemaphore>
+#include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+
+namespace {
+
+// Rows of the window's pixels a thread paints at most, up to kMostBands threads.
+constexpr int kBandRows = 480;
+constexpr int kMostBands = 4;
+
+// Put on a child of a layer: the scene draws nothing for it, the layer does.
+class DrawnByLayer final : public QGraphicsEffect {
+protected:
+    void draw(QPainter*) override {}
+};
+
+// A paint engine that draws nothing and notes every picture drawn on it, with the painter's
+// state at the time, so that the pictures can be drawn again elsewhere.
+class Recorder final : public QPaintEngine {
+public:
+    Recorder() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {
+        add(target, pixmap.toImage(), pixmap.cacheKey(), source);
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags) override {
+        add(target, image, image.cacheKey(), source);
+    }
+
+    std::vector<PictureLayer::Draw>* into = nullptr;
+
+private:
+    void add(const QRectF& target, const QImage& image, qint64 key, const QRectF& source) {
+        if (image.isNull()) return;
+        const QPainter* p = painter();
+        into->push_back(
+            {image, key, target, source, p->deviceTransform(), p->opacity(), p->renderHints()});
+    }
+};
+
+// The device the recorder draws on: as many pixels to a unit as the real one.
+class RecordingDevice final : public QPaintDevice {
+public:
+    explicit RecordingDevice(double pixelRatio) : pixelRatio_(pixelRatio) {}
+    QPaintEngine* paintEngine() const override { return &recorder; }
+    mutable Recorder recorder;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 1 << 20;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return (1 << 20) / 4;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDepth:
+                return 32;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDevicePixelRatio:
+                return std::max(1, qRound(pixelRatio_));
+            case PdmDevicePixelRatioScaled:
+                return qRound(pixelRatio_ * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    double pixelRatio_;
+};
+
+void drawAll(QPainter& painter, const std::vector<PictureLayer::Draw>& draws,
+             const QTransform& after) {
+    for (const PictureLayer::Draw& d : draws) {
+        painter.setWorldTransform(d.transform * after);
+        painter.setOpacity(d.opacity);
+        painter.setRenderHints(painter.renderHints(), false);
+        painter.setRenderHints(d.hints);
+        painter.drawImage(d.target, d.image, d.source);
+    }
+}
+
+// What an item and its children draw, each with the transform the scene would give it.
+void record(QGraphicsItem* item, const QTransform& view, QWidget* widget, QPainter& recorder) {
+    if (!item->isVisible()) return;
+    const double opacity = item->effectiveOpacity();
+    if (opacity < 0.001) return;
+    recorder.save();
+    recorder.setWorldTransform(item->sceneTransform() * view);
+    recorder.setOpacity(opacity);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    item->paint(&recorder, &option, widget);
+    recorder.restore();
+    for (QGraphicsItem* child : item->childItems()) record(child, view, widget, recorder);
+}
+
+}  // namespace
+
+PictureLayer::PictureLayer(QRectF rect, QGraphicsItem* parent)
+    : QGraphicsObject(parent), rect_(rect) {}
+
+PictureLayer::~PictureLayer() = default;
+
+void PictureLayer::adopt(QGraphicsItem* item) {
+    item->setParentItem(this);
+    item->setGraphicsEffect(new DrawnByLayer);
+}
+
+void PictureLayer::release(QGraphicsItem* item, QGraphicsItem* parent) {
+    const QPointF at = item->scenePos();
+    item->setGraphicsEffect(nullptr);
+    item->setParentItem(parent);
+    item->setPos(parent->mapFromScene(at));
+    if (parent != parentItem()) return;
+    // Right above the layer, as it was.
+    const QList<QGraphicsItem*> siblings = parent->childItems();
+    const qsizetype next = siblings.indexOf(this) + 1;
+    if (next < siblings.size() && siblings[next] != item &&
+        siblings[next]->zValue() == item->zValue())
+        item->stackBefore(siblings[next]);
+}
+
+void PictureLayer::setBackdrop(QGraphicsObject* item) {
+    backdrop_ = item;
+    update();
+}
+
+void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
+    // The view's transform, which the scene puts after each item's own.
+    QTransform view;
+    auto* v = widget ? qobject_cast<QGraphicsView*>(widget->parentWidget()) : nullptr;
+    if (v && v->viewport() == widget)
+        view = v->viewportTransform();
+    else
+        view = sceneTransform().inverted() * painter->worldTransform();
+
+    const bool opaque = backdrop_ && backdrop_->isVisible() && painter->opacity() >= 1 &&
+                        backdrop_->effectiveOpacity() >= 1 &&
+                        backdrop_->sceneBoundingRect().contains(sceneBoundingRect());
+
+    std::vector<Draw> draws;
+    RecordingDevice device(painter->device()->devicePixelRatio());
+    device.recorder.into = &draws;
+    {
+        QPainter recorder(&device);
+        recorder.setRenderHints(painter->renderHints());
+        recorder.setWorldTransform(painter->worldTransform());
+        // Drawn the way the scene would draw them only if both devices put a unit on the same
+        // pixels; otherwise the children are drawn here, as they are.
+        const bool sameDevice = recorder.deviceTransform() == painter->deviceTransform();
+        if (opaque) record(backdrop_, view, widget, recorder);
+        for (QGraphicsItem* child : childItems()) record(child, view, widget, recorder);
+        const QTransform onDevice = painter->deviceTransform();
+        if (!sameDevice || onDevice.type() > QTransform::TxScale || onDevice.m11() <= 0 ||
+            onDevice.m22() <= 0) {
+            painter->save();
+            drawAll(*painter, draws, onDevice.inverted() * painter->worldTransform());
+            painter->restore();
+            return;
+        }
+    }
+
+    const QTransform onDevice = painter->deviceTransform();
+    const QRect where = onDevice.mapRect(rect_).toAlignedRect();
+    if (where.isEmpty()) return;
+    // In bands of about kBandRows rows, each painted on a thread of its own: a frame on a
+    // dense screen waits for one band, not for the whole square.
+    const int count = std::clamp((where.height() + kBandRows / 2) / kBandRows, 1, kMostBands);
+    if (imageRect_.size() != where.size() || opaque != opaque_ || int(bands_.size()) != count) {
+        bands_.clear();
+        for (int i = 0; i < count; ++i) {
+            const int top = where.height() * i / count;
+            const int bottom = where.height() * (i + 1) / count;
+            bands_.push_back(
+                QImage(where.width(), bottom - top,
+                       opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied));
+            bands_.back().setOffset(QPoint(0, top));
+        }
+        drawn_.clear();
+    }
+    if (where != imageRect_ || draws != drawn_ || opaque != opaque_) {
+        auto paintBand = [&draws, where, opaque](QImage& band) {
+            if (!opaque) band.fill(Qt::transparent);
+            QPainter p(&band);
+            drawAll(p, draws,
+                    QTransform::fromTranslate(-where.left(), -where.top() - band.offset().y()));
+        };
+        // On threads of the pool, where the raster engine does not split the work; here when
+        // none is free.
+        QSemaphore done;
+        int started = 0;
+        for (QImage& band : bands_) {
+            if (QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
+                    paintBand(band);
+                    done.release();
+                }))
+                ++started;
+            else
+                paintBand(band);
+        }
+        done.acquire(started);
+        ++renders_;
+        imageRect_ = where;
+        opaque_ = opaque;
+        drawn_ = std::move(draws);
+    }
+
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(where.left(), where.top()) *
+                               onDevice.inverted() * painter->worldTransform());
+    // Each picture was drawn at its own opacity already.
+    painter->setOpacity(1);
+    if (opaque) painter->setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QImage& band : bands_) painter->drawImage(QPointF(band.offset()), band);
+    painter->restore();
+}
+
+}  // namespace engine

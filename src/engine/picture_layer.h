@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRect>
+#include <QTransform>
+
+#include <vector>
+
+namespace engine {
+
+// A square of pictures that move each frame, all turned (a flower's petals): the layer paints
+// its children itself, into one image at the window's pixels, and puts that image on the
+// window in one copy. The image is painted on a thread of the global pool, where Qt's raster
+// engine draws a turned picture in one pass, instead of on the GUI thread, where it would
+// split each one across its drawing threads and pay for waking them every frame.
+//
+// Its children stay ordinary items: they take touches, move, turn and fade as before, and
+// mark what they cover as changed; only their drawing goes through the layer. They are to draw
+// pictures only (drawPixmap, drawImage), and to stay inside the layer's rect: what lies outside
+// is cut off. An item that is to leave the rect (a petal flying away) is released first.
+//
+// Between frames the layer keeps one image of its rect at the window's pixels (in bands of
+// rows, painted side by side on a dense screen) and what it drew there, to copy again
+// unchanged when only something above it changed; both go with it.
+class PictureLayer final : public QGraphicsObject {
+    Q_OBJECT
+public:
+    PictureLayer(QRectF rect, QGraphicsItem* parent = nullptr);
+    ~PictureLayer() override;
+    QRectF boundingRect() const override { return rect_; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Makes an item, fully built, a child drawn by the layer, above the children before it.
+    void adopt(QGraphicsItem* item);
+    // Gives a child back to the scene's drawing, under a new parent, where it stays in place.
+    void release(QGraphicsItem* item, QGraphicsItem* parent);
+
+    // An item beneath the layer that covers its rect whole and does not move against it (a
+    // screen's background): drawn into the image first, the image is opaque and goes on the
+    // window as a plain copy instead of being blended. While the layer is seen through
+    // (fading), it is blended after all, without the item.
+    void setBackdrop(QGraphicsObject* item);
+
+    // How many times the layer's image was painted anew (a measure for tests).
+    int renders() const { return renders_; }
+
+    // One picture to draw: where, how, and with which painter state.
+    struct Draw {
+        QImage image;
+        qint64 key = 0;  // the picture's cache key
+        QRectF target;
+        QRectF source;
+        QTransform transform;  // to the window's pixels
+        double opacity = 1;
+        QPainter::RenderHints hints;
+        bool operator==(const Draw& o) const {
+            return key == o.key && target == o.target && source == o.source &&
+                   transform == o.transform && opacity == o.opacity && hints == o.hints;
+        }
+    };
+
+private:
+    QRectF rect_;
+    QPointer<QGraphicsObject> backdrop_;
+    std::vector<QImage> bands_;  // the image, in bands of rows, each at its offset in it
+    QRect imageRect_;            // where the image lies in the window's pixels
+    bool opaque_ = false;
+    std::vector<Draw> drawn_;
+    int renders_ = 0;
+};
+
+}  // namespace engine
