@@ -21,23 +21,6 @@ constexpr char kPrefix[] = ".amorifa-";
 constexpr char kSuffix[] = ".tmp";
 constexpr int kRandomChars = 6;
 
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    // Closes now and reports what closing said (a delayed write error shows here).
-    int release() {
-        const int result = ::close(fd);
-        fd = -1;
-        return result;
-    }
-    int fd;
-};
-
 bool isNameChar(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <unistd.h>
+
 // Whole-file writes that never leave half a file, shared by the documents and the saved
 // pictures. A write goes into a temporary file of the app's own short name beside the file
 // (".amorifa-XXXXXX.tmp", whatever the length of the file's name), is synced, takes the mode
@@ -15,6 +17,23 @@ namespace sys {
 // The C library's words for an error number, in English whatever the locale: the alerts turn
 // them into the screen's language.
 QString systemReason(int error);
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    // Closes now and reports what closing said (a delayed write error shows here).
+    int release() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result;
+    }
+    int fd;
+};
 
 // The app's own reasons, beside the system's.
 inline const QString kReasonLink =

@@ -52,21 +52,6 @@ QString FolderStorage::path(const QString& name) const {
     return QDir(folder_).filePath(name);
 }
 
-namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd;
-};
-
-}  // namespace
-
 Storage::Read FolderStorage::readDocument(const QString& name, qint64 maxBytes) {
     if (folder_.isEmpty()) return {std::nullopt, kReasonNoHome};
     const QByteArray p = QFile::encodeName(path(name));
