@@ -2,7 +2,6 @@
 
 #include "system/file_replace.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 QString reasonIn(Lang lang, const QString& systemReason) {
@@ -59,10 +58,6 @@ QString reasonIn(Lang lang, const QString& systemReason) {
         {sys::kReasonNoHome, QStringLiteral("nie ma folderu domowego")},
     };
     if (auto it = polish.constFind(systemReason); it != polish.constEnd()) return *it;
-    // While Qt's own Polish is loaded, Qt gives its reasons in Polish already (its own words).
-    for (auto it = polish.constBegin(); it != polish.constEnd(); ++it)
-        if (QCoreApplication::translate("QIODevice", it.key().toUtf8().constData()) == systemReason)
-            return *it;
     // One no Polish screen has met yet: said as a system's error, with its own words.
     return QStringLiteral("błąd systemu (%1)").arg(systemReason);
 }

@@ -139,13 +139,14 @@ controls::ImageButton* Screen::addBackButton(const QString& label, const QString
     return back;
 }
 
-void Screen::addBackground() {
+engine::ImageItem* Screen::addBackground() {
     const int n = app.services.random.between(1, 9);
     const QString name = QStringLiteral("tlo%1.png").arg(n);
     backgroundName = name;
     auto* bg = new engine::ImageItem(image(name), artSize(name), root());
     bg->setPos(kCentreX, engine::Stage::kHeight / 2);
     bg->setName(QStringLiteral("background"));
+    return bg;
 }
 
 void Screen::addHeader(const QString& title, TitleFit fit) {

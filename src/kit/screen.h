@@ -71,7 +71,7 @@ protected:
     controls::ImageButton* addBackButton(const QString& label, const QString& firstScreen);
 
     // One of the nine backgrounds, drawn at random, behind everything.
-    void addBackground();
+    engine::ImageItem* addBackground();
     // A title too wide for the bar wraps in it, or (OneLine) is set smaller on one line: the
     // sign tests' longer titles ("Zgodność Chińskiego Zodiaku") would wrap onto a second line
     // that runs off the bar.

@@ -134,14 +134,14 @@ public:
 
 private:
     void build() override {
-        addBackground();
+        engine::ImageItem* background = addBackground();
         addHeader(texts_.title);
 
         auto* instruction = addText(root(), texts_.instruction, 24, {kCentreX, 96});
         instruction->setBoxWidth(520, Qt::AlignHCenter);
         instruction->setName(QStringLiteral("instruction"));
 
-        buildDaisy();
+        buildDaisy(background);
 
         verdict_ = addText(root(), QString(), 32, {kCentreX, kCentreY + 180}, kVerdictPink);
         verdict_->setBoxWidth(520, Qt::AlignHCenter);
@@ -158,7 +158,7 @@ private:
         addCornerButtons(true, true);
     }
 
-    void buildDaisy() {
+    void buildDaisy(engine::ImageItem* background) {
         const int count = app.services.random.between(24, 25);
         round_.emplace(count);
         // The whole daisy as one control: Tab reaches it, Space or Return (or a screen
@@ -170,9 +170,7 @@ private:
         // The petals sway every frame: they are drawn together, apart from the window.
         layer_ = new engine::PictureLayer(
             QRectF(kCentreX - kReach, kCentreY - kReach, 2 * kReach, 2 * kReach), root());
-        for (QGraphicsItem* item : root()->childItems())
-            if (item->data(0).toString() == QStringLiteral("background"))
-                layer_->setBackdrop(item->toGraphicsObject());
+        layer_->setBackdrop(background);
         for (int i = 1; i <= count; ++i) {
             const int jitter = app.services.random.between(-2, 2);
             const double angle = rules::DaisyRound::angle(count, i, jitter);

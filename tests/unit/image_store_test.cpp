@@ -24,6 +24,17 @@ namespace {
 // nothing to decode ahead and its usual budget.
 class ImageStoreTest : public ::testing::Test {
 protected:
+    // A small window on show that counts its paints.
+    struct PaintedWindow final : QWidget {
+        PaintedWindow() {
+            resize(40, 40);
+            show();
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        }
+        void paintEvent(QPaintEvent*) override { ++paints; }
+        int paints = 0;
+    };
+
     // A picture file of w x h pixels, each pixel (x, y) coloured by `colour`.
     QString file(const QString& name, int w, int h, QRgb (*colour)(int, int)) {
         QImage image(w, h, QImage::Format_RGB32);
@@ -220,13 +231,7 @@ TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
 // Asked for by a window's paint, a picture not decoded yet comes from a worker, and the window
 // is drawn again when it is in; one that cannot be decoded is not tried again on each paint.
 TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
-    struct Window : QWidget {
-        int paints = 0;
-        void paintEvent(QPaintEvent*) override { ++paints; }
-    } window;
-    window.resize(40, 40);
-    window.show();
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    PaintedWindow window;
     const int shown = window.paints;
     store.repaintOnArrival(&window);
     const QString path = file(QStringLiteral("f.png"), 32, 32, grey);
@@ -253,13 +258,7 @@ TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
 // once; the passing scales wait until one holds, and the window is drawn again then, with the
 // copies of the scale it came to.
 TEST_F(ImageStoreTest, AScaleThatKeepsChangingIsDecodedForOnceItHolds) {
-    struct Counting final : QWidget {
-        int paints = 0;
-        void paintEvent(QPaintEvent*) override { ++paints; }
-    } window;
-    window.resize(40, 40);
-    window.show();
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    PaintedWindow window;
     store.repaintOnArrival(&window);
     const QString path = file(QStringLiteral("g.png"), 64, 64, grey);
     store.setPrefetch({{path, {16, 16}}});

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -62,29 +63,29 @@ TEST(TextItem, SizeToFitIsTheSizeAtWhichTheWidestFits) {
 }
 
 // A line of text on black, rendered at a scale: by the item, or straight with its font.
-QImage byItem(engine::TextItem& item, double scale) {
+QImage onBlack(const engine::TextItem& item, double scale,
+               const std::function<void(QPainter&)>& draw) {
     QImage image((item.boundingRect().size() * scale).toSize(), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(-item.boundingRect().topLeft());
-    item.paint(&painter, nullptr, nullptr);
+    draw(painter);
     return image;
 }
 
+QImage byItem(engine::TextItem& item, double scale) {
+    return onBlack(item, scale, [&item](QPainter& p) { item.paint(&p, nullptr, nullptr); });
+}
+
 QImage straight(const engine::TextItem& item, double scale) {
-    QImage image((item.boundingRect().size() * scale).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    painter.translate(-item.boundingRect().topLeft());
-    painter.setFont(item.font());
-    painter.setPen(item.color());
-    painter.drawText(item.boundingRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     item.text());
-    return image;
+    return onBlack(item, scale, [&item](QPainter& p) {
+        p.setFont(item.font());
+        p.setPen(item.color());
+        p.drawText(item.boundingRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   item.text());
+    });
 }
 
 int lit(const QImage& image) {
