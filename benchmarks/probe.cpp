@@ -3,11 +3,13 @@
 // as "name value" lines:
 //   startup    ms from BENCH_T0 (ns since the epoch, set just before the start) to the first
 //              painted frame and to the menu shown; how long the menu's build took
-//   slides     a slide to every screen and back to the menu: the longest event while a
-//              slide runs, the build included, and the longest paint
+//   slides     from every screen a slide to the first it leads to, and from there to the
+//              menu: the longest event while a slide runs, the build included, and the
+//              longest paint
 //   daisy [S]  the daisy game halfway through, S seconds (10) of swaying: paints, worst paint,
 //              CPU per frame and as % of one core (all threads)
 //   launch     the CPU of all threads over the first 3 s from BENCH_T0
+//   --more-art FILE  (before the scenario) more art in the program, from a resource file
 //   rest       the menu at rest once the launch's work is done: resident memory, and where it
 //              lies (the picture store, libraries, fonts, the program, the rest)
 //   walks N    resident memory after one walk through every screen and after N
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -107,7 +110,16 @@ int main(int argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     TimedApplication qtApp(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    // --more-art FILE: more art files in the program, from a resource file (a launch with
+    // twice the art: the launch's cost is not to grow with them).
+    if (const qsizetype at = args.indexOf(QStringLiteral("--more-art")); at > 0) {
+        if (!QResource::registerResource(args.value(at + 1))) {
+            std::fprintf(stderr, "no art in %s\n", qPrintable(args.value(at + 1)));
+            return 1;
+        }
+        args.remove(at, 2);
+    }
     const QString scenario = args.value(1, QStringLiteral("startup"));
 
     // A documents folder of its own, with Polish chosen already: the launch goes to the menu.
@@ -233,24 +245,38 @@ int main(int argc, char** argv) {
     runUntil([] { return false; }, 1500);  // whatever the launch left to do in the background
 
     if (scenario == QStringLiteral("slides")) {
+        // The moves a user makes: from each screen, shown and at rest, a slide to the first
+        // screen it leads to, and from there one to the menu.
         double worstEvent = 0;
         double worstPaint = 0;
         int slides = 0;
+        auto slide = [&](const QString& to) {
+            qtApp.resetFigures();
+            bench::answerFor(app.state(), to);
+            QTimer::singleShot(0, [&] { scenes.go(to, engine::Transition::SlideLeft, 600); });
+            runUntil([&] { return scenes.transitioning(); }, 2000);
+            runUntil([&] { return !scenes.transitioning(); }, 5000);
+            std::fprintf(stderr, "slide to %s: event %.1f ms, paint %.1f ms\n", qPrintable(to),
+                         qtApp.worstEvent, qtApp.worstPaint);
+            worstEvent = std::max(worstEvent, qtApp.worstEvent);
+            worstPaint = std::max(worstPaint, qtApp.worstPaint);
+            ++slides;
+            runUntil([] { return false; }, 300);
+        };
         for (const QString& name : scenes.names()) {
-            if (name == QStringLiteral("ladowanie")) continue;  // it routes on by itself
-            for (const QString& to : {name, QStringLiteral("wybor")}) {
-                qtApp.resetFigures();
-                bench::answerFor(app.state(), to);
-                QTimer::singleShot(0, [&] { scenes.go(to, engine::Transition::SlideLeft, 600); });
-                runUntil([&] { return scenes.transitioning(); }, 2000);
-                runUntil([&] { return !scenes.transitioning(); }, 5000);
-                std::fprintf(stderr, "slide to %s: event %.1f ms, paint %.1f ms\n", qPrintable(to),
-                             qtApp.worstEvent, qtApp.worstPaint);
-                worstEvent = std::max(worstEvent, qtApp.worstEvent);
-                worstPaint = std::max(worstPaint, qtApp.worstPaint);
-                ++slides;
-                runUntil([] { return false; }, 300);
-            }
+            const ArtAhead::Plan* plan = app.ahead().planOf(name);
+            if (name == QStringLiteral("ladowanie") || !plan || plan->next.isEmpty())
+                continue;  // the loading screen routes on by itself
+            bench::answerFor(app.state(), name);
+            scenes.go(name, engine::Transition::None, 0);
+            runUntil([] { return false; }, 600);  // shown, its next screens' art decoded
+            const QString english = name.endsWith(QStringLiteral("_angielski"))
+                                        ? QStringLiteral("_angielski")
+                                        : QString();
+            QString next = plan->next.front() + english;
+            if (!scenes.has(next)) next = plan->next.front();
+            slide(next);
+            if (next != QStringLiteral("wybor") + english) slide(QStringLiteral("wybor") + english);
         }
         print("slides", slides);
         print("slide_worst_event_ms", worstEvent);

@@ -31,6 +31,7 @@ public:
     input::Keyboard& keyboard() { return keyboard_; }
     input::ContextGestures& gestures() { return gestures_; }
     GlobalState& state() { return state_; }
+    ArtAhead& ahead() { return ahead_; }
 
 private:
     sys::Services& services_;
@@ -40,6 +41,7 @@ private:
     GlobalState state_;
     Settings settings_;
     LanguagePreference language_;
+    ArtAhead ahead_;
     ScreenContext context_;
     engine::SceneManager scenes_;
     input::Keyboard keyboard_{stage_, scenes_};

@@ -13,6 +13,12 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <QResource>
+
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 
@@ -21,11 +27,40 @@ namespace {
 // How long a new display scale holds before the pictures ahead are decoded for it.
 constexpr int kSettleMs = 250;
 
+// A file built into the program (":/name") is read from the program's own pages. Once its
+// picture is decoded they are not needed any more: they are handed back (they are read again
+// from the program's file should the picture ever be decoded anew), so the art a launch has
+// decoded does not stay resident twice.
+void letFileDataGo(const QString& path) {
+#ifdef __linux__
+    if (!path.startsWith(QLatin1Char(':'))) return;
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto begin = quintptr(resource.data());
+    const quintptr first = (begin + page - 1) & ~(page - 1);
+    const quintptr last = (begin + quintptr(resource.size())) & ~(page - 1);
+    if (page > 0 && last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 // Decodes a file and scales it once, smoothly, to the size it is drawn at, in the format the
 // screen draws fastest: premultiplied, or without alpha when every pixel is opaque.
 QImage decode(const QString& path, QSize pixels) {
-    QImageReader reader(path);
-    QImage image = reader.read();
+    // The art comes at three times its design size, and at half that in half/: a picture
+    // wanted no larger than the half one is decoded from it, a quarter of the pixels.
+    QString file = path;
+    if (path.startsWith(QStringLiteral(":/")) && path.indexOf(QLatin1Char('/'), 2) < 0) {
+        const QString half = QStringLiteral(":/half/") + path.mid(2);
+        const QSize size = QImageReader(half).size();
+        if (size.isValid() && pixels.width() <= size.width() && pixels.height() <= size.height())
+            file = half;
+    }
+    QImage image = QImageReader(file).read();
+    letFileDataGo(file);
     if (image.isNull()) return image;
     // Scaled in full colour: a picture with a palette would keep its few colours and come out
     // speckled.
@@ -52,14 +87,14 @@ qint64 bytesOf(const QPixmap& pixmap) {
 ImageStore::ImageStore() {
     // Two workers at most, and never every core: decoding ahead must leave the drawing its own.
     workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
-    prefetchLater_.setSingleShot(true);
-    prefetchLater_.setInterval(kSettleMs);
-    QObject::connect(&prefetchLater_, &QTimer::timeout, &receiver_, [this] { scaleHeld(); });
+    aheadLater_.setSingleShot(true);
+    aheadLater_.setInterval(kSettleMs);
+    QObject::connect(&aheadLater_, &QTimer::timeout, &receiver_, [this] { scaleHeld(); });
 }
 
 void ImageStore::scaleHeld() {
-    prefetchLater_.stop();
-    prefetchAll();
+    aheadLater_.stop();
+    decodeAhead();
     if (!std::exchange(repaintWhenSettled_, false)) return;
     for (const QPointer<QWidget>& viewport : std::as_const(repaint_))
         if (viewport) viewport->update();
@@ -67,9 +102,9 @@ void ImageStore::scaleHeld() {
 
 bool ImageStore::busy() const {
     if (!pending_.isEmpty()) return true;
-    if (!prefetchLater_.isActive()) return false;
-    for (const auto& [path, size] : prefetch_)
-        if (!index_.contains(Key{path, (size * scale_).toSize().expandedTo({1, 1})})) return true;
+    if (!aheadLater_.isActive()) return false;
+    for (const auto& [path, size] : std::as_const(ahead_))
+        if (!index_.contains(aheadKey(path, size))) return true;
     return false;
 }
 
@@ -83,7 +118,7 @@ ImageStore* ImageStore::of(const QGraphicsScene* scene) {
     return pictures ? &pictures->images() : nullptr;
 }
 
-QSize ImageStore::sourceSize(const QString& path) {
+QSize ImageStore::sourceSize(const QString& path) const {
     auto it = sizes_.find(path);
     if (it == sizes_.end()) it = sizes_.insert(path, QImageReader(path).size());
     return *it;
@@ -91,6 +126,12 @@ QSize ImageStore::sourceSize(const QString& path) {
 
 QString ImageStore::pathOf(const QPixmap& pixmap) const {
     return pixmap.isNull() ? QString() : paths_.value(pixmap.cacheKey());
+}
+
+ImageStore::Key ImageStore::aheadKey(const QString& path, QSizeF size) const {
+    // An empty size stands for the file's own, at any scale.
+    if (size.isEmpty()) return Key{path, sourceSize(path)};
+    return Key{path, (size * scale_).toSize().expandedTo({1, 1})};
 }
 
 QPixmap ImageStore::atDisplayScale(const QString& path, QSizeF size) {
@@ -110,7 +151,7 @@ QPixmap ImageStore::ifReady(const QString& path, QSize pixels) {
     if (const QPixmap held = cached(key); !held.isNull()) return held;
     if (failed_.contains(key)) return {};
     // The scale is still changing: decoded once it holds, and the windows drawn again then.
-    if (prefetchLater_.isActive()) {
+    if (aheadLater_.isActive()) {
         repaintWhenSettled_ = true;
         return {};
     }
@@ -131,6 +172,7 @@ QPixmap ImageStore::pixmap(const QString& path, QSize pixels) {
     const Key key{path, pixels};
     if (const QPixmap held = cached(key); !held.isNull()) return held;
     QPixmap result;
+    ++waits_;
     if (auto it = pending_.find(key); it != pending_.end()) {
         const std::shared_ptr<Job> job = *it;
         pending_.erase(it);
@@ -180,7 +222,7 @@ void ImageStore::trim() {
 }
 
 void ImageStore::settle() {
-    if (prefetchLater_.isActive()) scaleHeld();
+    if (aheadLater_.isActive()) scaleHeld();
     while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
@@ -204,16 +246,47 @@ void ImageStore::clear() {
     used_ = 0;
 }
 
-void ImageStore::setPrefetch(QList<QPair<QString, QSizeF>> pictures) {
-    prefetch_ = std::move(pictures);
+QSet<QString> ImageStore::heldFiles() const {
+    QSet<QString> files;
+    for (const Entry& e : lru_) files.insert(e.key.path);
+    return files;
+}
+
+void ImageStore::setAhead(QList<QPair<QString, QSizeF>> pictures) {
+    ahead_ = std::move(pictures);
+    QSet<Key> wanted;
+    for (const auto& [path, size] : std::as_const(ahead_)) wanted.insert(aheadKey(path, size));
+    // What was queued for a screen no longer near is not needed now; a decode under way ends.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        int queued = 0;
+        if (!wanted.contains(it.key()) && !(*it)->repaint &&
+            (*it)->state.compare_exchange_strong(queued, 2))
+            it = pending_.erase(it);
+        else
+            ++it;
+    }
+    sizeBudget();
+    if (scaled_ && !aheadLater_.isActive()) decodeAhead();
+}
+
+void ImageStore::sizeBudget() {
+    // Room for everything wanted ahead, and as much again for the rest.
+    qint64 ahead = 0;
+    for (const auto& [path, size] : std::as_const(ahead_)) {
+        const QSize pixels = aheadKey(path, size).pixels;
+        ahead += qint64(pixels.width()) * pixels.height() * 4;
+    }
+    budget_ = ahead + std::max(ahead, 16ll << 20);
+    trim();
 }
 
 void ImageStore::setDisplayScale(double scale) {
     if (scale <= 0 || std::abs(scale - scale_) < 1e-6) return;
     // The copies made ahead for the old scale go: the screens built from now on draw the new
     // ones, and those on show ask for them as they are painted.
-    for (const auto& [path, size] : prefetch_) {
-        auto it = index_.find(Key{path, (size * scale_).toSize().expandedTo({1, 1})});
+    for (const auto& [path, size] : std::as_const(ahead_)) {
+        if (size.isEmpty()) continue;  // at its file's size whatever the scale
+        auto it = index_.find(aheadKey(path, size));
         if (it == index_.end()) continue;
         const auto entry = *it;
         used_ -= bytesOf(entry->pixmap);
@@ -228,25 +301,19 @@ void ImageStore::setDisplayScale(double scale) {
         job->state.compare_exchange_strong(queued, 2);
     }
     pending_.clear();
-    // Room for everything decoded ahead, and as much again for the rest.
-    qint64 ahead = 0;
-    for (const auto& [path, size] : prefetch_) {
-        const QSize pixels = (size * scale_).toSize();
-        ahead += qint64(pixels.width()) * pixels.height() * 4;
-    }
-    budget_ = ahead + std::max(ahead, 16ll << 20);
+    sizeBudget();
     // The first scale is the launch's: its pictures are wanted at once.
     if (!scaled_) {
         scaled_ = true;
-        prefetchAll();
+        decodeAhead();
     } else {
-        prefetchLater_.start();
+        aheadLater_.start();
     }
 }
 
-void ImageStore::prefetchAll() {
-    for (const auto& [path, size] : prefetch_) {
-        const Key key{path, (size * scale_).toSize().expandedTo({1, 1})};
+void ImageStore::decodeAhead() {
+    for (const auto& [path, size] : std::as_const(ahead_)) {
+        const Key key = aheadKey(path, size);
         if (index_.contains(key) || pending_.contains(key)) continue;
         queue(key, false);
     }

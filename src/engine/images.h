@@ -22,7 +22,9 @@ namespace engine {
 
 // Pictures decoded once at the size they are drawn on this window (device pixels), not kept
 // at the size of their files. A small cache, bounded in bytes, holds the recent ones; what
-// is about to be needed can be decoded ahead on a worker thread. The GUI thread alone uses it.
+// is about to be needed (the screens a user can go to next) is decoded ahead on a worker
+// thread, and nothing else: the art no screen near is about to show costs nothing. The GUI
+// thread alone uses it.
 class ImageStore {
 public:
     ImageStore();
@@ -45,18 +47,21 @@ public:
     // The picture at a size in design units, drawn at the current display scale.
     QPixmap atDisplayScale(const QString& path, QSizeF size);
     // The size of the file's picture, read from its header.
-    QSize sourceSize(const QString& path);
+    QSize sourceSize(const QString& path) const;
     // The file a pixmap handed out by this store shows; empty for any other pixmap.
     QString pathOf(const QPixmap& pixmap) const;
 
     // Device pixels per design unit of the window (letterbox scale times pixel ratio). A
-    // change decodes the pictures to prefetch again, at the new scale, lets the old copies go
-    // and sizes the budget for the new ones.
+    // change decodes the pictures wanted ahead again, at the new scale, lets their old copies
+    // go and sizes the budget for the new ones.
     void setDisplayScale(double scale);
     double displayScale() const { return scale_; }
-    // Pictures to decode ahead, on a worker, each at a size in design units (at the display
-    // scale): those any screen may need at once.
-    void setPrefetch(QList<QPair<QString, QSizeF>> pictures);
+    // The pictures wanted soon, each at a size in design units (at the display scale; an empty
+    // size for the file's own): those
+    // not held are decoded on a worker, in this order, once the store has a display scale.
+    // Decodes still queued for pictures no longer wanted, and asked for by no window, are
+    // dropped. The budget is sized to hold them and as much again.
+    void setAhead(QList<QPair<QString, QSizeF>> pictures);
     // Whether a decode for the cache is still under way, or one ahead still to begin.
     bool busy() const;
     // Runs the GUI thread's events until no decode is under way and the repaints the
@@ -66,6 +71,11 @@ public:
     void setBudget(qint64 bytes);
     qint64 bytesUsed() const { return used_; }
     void clear();
+    // How many pictures a caller had to wait for: decoded on the GUI thread, or waited for
+    // while a worker decoded them, because they were not decoded ahead (a measure for tests).
+    int waits() const { return waits_; }
+    // The files of the pictures held (a measure for tests).
+    QSet<QString> heldFiles() const;
 
 private:
     struct Key {
@@ -80,11 +90,14 @@ private:
         Key key;
         QPixmap pixmap;
     };
+    // The key of a picture wanted ahead, at the display scale.
+    Key aheadKey(const QString& path, QSizeF size) const;
     // The copy held for the key, now the most recent; null when there is none.
     QPixmap cached(const Key& key);
     void insert(const Key& key, const QPixmap& pixmap);
     void trim();
-    void prefetchAll();
+    void sizeBudget();
+    void decodeAhead();
     // The scale held after a change: the pictures ahead decoded for it, the windows drawn again.
     void scaleHeld();
     struct Job;
@@ -95,8 +108,8 @@ private:
 
     std::list<Entry> lru_;  // most recent first
     QHash<Key, std::list<Entry>::iterator> index_;
-    QHash<qint64, QString> paths_;  // cacheKey of a pixmap handed out -> its file
-    QHash<QString, QSize> sizes_;
+    QHash<qint64, QString> paths_;         // cacheKey of a pixmap handed out -> its file
+    mutable QHash<QString, QSize> sizes_;  // read from the files' headers once
     // A decode on a worker: queued (0), running (1), or given up before it ran (2).
     struct Job {
         std::atomic<int> state{0};
@@ -110,15 +123,16 @@ private:
     QHash<Key, std::shared_ptr<Job>> pending_;
     QSet<Key> failed_;  // asked for by a window and not decodable: not tried again
     QList<QPointer<QWidget>> repaint_;
-    QList<QPair<QString, QSizeF>> prefetch_;
+    QList<QPair<QString, QSizeF>> ahead_;
     // While a window edge is dragged the scale changes at every step: the pictures ahead are
     // decoded once it has held for a moment, not for every passing scale.
-    QTimer prefetchLater_;
+    QTimer aheadLater_;
     bool scaled_ = false;              // given a display scale once
     bool repaintWhenSettled_ = false;  // a window drew a stand-in meanwhile
     double scale_ = 1;
     qint64 used_ = 0;
     qint64 budget_ = 48ll << 20;
+    int waits_ = 0;
     // Decodes arrive through it, so none arrives once the store is gone.
     QObject receiver_;
     QThreadPool workers_;

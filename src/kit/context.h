@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/art_ahead.h"
 #include "model/global_state.h"
 #include "model/lang.h"
 #include "model/language_preference.h"
@@ -13,7 +14,7 @@ class SceneManager;
 }  // namespace engine
 
 // What every screen is given: the engine, the services, the app-wide state, the publisher's
-// settings and the stored language.
+// settings, the stored language and the plan of the art decoded ahead.
 struct ScreenContext {
     engine::Stage& stage;
     engine::Clock& clock;
@@ -22,4 +23,5 @@ struct ScreenContext {
     GlobalState& state;
     const Settings& settings;
     LanguagePreference& language;
+    ArtAhead& ahead;
 };

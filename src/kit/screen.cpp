@@ -140,8 +140,7 @@ controls::ImageButton* Screen::addBackButton(const QString& label, const QString
 }
 
 engine::ImageItem* Screen::addBackground() {
-    const int n = app.services.random.between(1, 9);
-    const QString name = QStringLiteral("tlo%1.png").arg(n);
+    const QString name = app.ahead.takeBackground();
     backgroundName = name;
     auto* bg = new engine::ImageItem(image(name), artSize(name), root());
     bg->setPos(kCentreX, engine::Stage::kHeight / 2);

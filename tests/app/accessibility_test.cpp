@@ -224,7 +224,7 @@ TEST(Accessibility, TheDaisyIsPlayedToItsVerdictFromTheKeyboard) {
         r.d.app().scenes().go(QStringLiteral("kocha_nie_kocha_angielski"), engine::Transition::None,
                               0);
         r.d.settle();
-        r.d.random().push(1);  // the background
+        r.d.nextBackground(1);
         r.d.random().push(count);
         ASSERT_TRUE(r.d.key(Qt::Key_Return));  // Start, the screen's main button
         r.d.settle();

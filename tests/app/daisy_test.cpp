@@ -80,10 +80,10 @@ double baseOf(int count, int i) {
     return 360.0 / count * (i - 1) + jitterOf(i);
 }
 
-// Queues the draws of the next game screen, in the order it makes them: its background, the
-// petal count, then for each petal in turn its jitter, its width and its height.
+// Chooses the next game screen's background and queues its draws, in the order it makes
+// them: the petal count, then for each petal in turn its jitter, its width and its height.
 void scriptDaisy(AppDriver& d, int count) {
-    d.random().push(1);
+    d.nextBackground(1);
     d.random().push(count);
     for (int i = 1; i <= count; ++i) {
         d.random().push(jitterOf(i));

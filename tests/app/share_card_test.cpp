@@ -54,7 +54,7 @@ void namesResult(AppDriver& d, Lang lang, const QString& first = QStringLiteral(
 // The daisy game with 25 petals, plucked until plucks petals are gone.
 void daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
     openFromMenu(d, lang, QStringLiteral("Kocha Nie Kocha"), QStringLiteral("Love Doesn't Love"));
-    d.random().push(3);   // the background
+    d.nextBackground(3);
     d.random().push(25);  // the petals
     d.tap(QStringLiteral("Start"));
     d.settle();

@@ -39,7 +39,8 @@ AppDriver::AppDriver(Options options) {
     services_ = std::make_unique<fakes::Services>(documents_, options.today, options.seed, [this] {
         return app_ ? app_->clock().now() : 0.0;
     });
-    app_ = std::make_unique<App>(services_->list(), pictures());
+    app_ =
+        std::make_unique<App>(services_->list(), options.pictures ? *options.pictures : pictures());
     stage_ = std::make_unique<support::StageDriver>(app_->stage(), app_->scenes());
     // As in a window that has the focus: text fields can take the keyboard.
     QEvent activate(QEvent::WindowActivate);

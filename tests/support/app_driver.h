@@ -20,6 +20,8 @@ public:
         quint32 seed = 7;
         // Where the documents live; empty for a fresh temporary folder.
         QString documents;
+        // A store of pictures of the test's own, instead of the one the process shares.
+        engine::ImageStore* pictures = nullptr;
     };
 
     AppDriver();
@@ -92,6 +94,9 @@ public:
     fakes::Browser& browser() { return services_->browser; }
     fakes::Console& console() { return services_->console; }
     fakes::Random& random() { return services_->random; }
+    // The background the next screen built shows ("tlo<n>.png"): it is drawn ahead, while the
+    // screen before it shows, so that it is decoded by then.
+    void nextBackground(int n) { app().ahead().chooseNextBackground(n); }
     fakes::DeviceClock& deviceClock() { return services_->deviceClock; }
     fakes::RecordingStorage& storage() { return services_->storage; }
     fakes::Alerts& alerts() { return services_->alerts; }

@@ -55,7 +55,7 @@ protected:
     struct CheckerWindow {
         explicit CheckerWindow(const QString& path) : view(stage) {
             ImageStore& store = stage.images();
-            store.setPrefetch({{path, {16, 16}}});
+            store.setAhead({{path, {16, 16}}});
             item = new engine::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16},
                                          stage.overlay());
             item->setPos(100, 100);
@@ -159,7 +159,7 @@ TEST_F(ImageStoreTest, KeepsTheRecentWithinItsBudget) {
 TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
     const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
     const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
-    store.setPrefetch({{a, {20, 10}}, {b, {10, 10}}});
+    store.setAhead({{a, {20, 10}}, {b, {10, 10}}});
     store.setDisplayScale(2);
     EXPECT_TRUE(store.busy());
     // Asking for one under way waits for it (or decodes it here) rather than decoding twice.
@@ -180,6 +180,32 @@ TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
     EXPECT_EQ(store.bytesUsed(), (60 * 30 + 30 * 30) * 4);
     EXPECT_TRUE(store.pathOf(a2).isEmpty());
     EXPECT_EQ(store.pathOf(a3), a);
+}
+
+// What is wanted ahead is decoded once there is a scale, each at its size (an empty size for
+// the file's own); a new list is decoded as it comes, and what was held stays while it fits.
+TEST_F(ImageStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
+    const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
+    const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
+    const QString c = file(QStringLiteral("c.png"), 12, 8, grey);
+    store.setAhead({{a, {20, 10}}, {c, {}}});
+    EXPECT_FALSE(store.busy());  // no window yet, no scale to decode for
+    EXPECT_TRUE(store.heldFiles().isEmpty());
+    store.setDisplayScale(2);
+    store.settle();
+    EXPECT_EQ(store.heldFiles(), (QSet<QString>{a, c}));
+    EXPECT_EQ(store.bytesUsed(), (40 * 20 + 12 * 8) * 4);
+    const int waits = store.waits();
+    store.setAhead({{b, {10, 10}}});
+    store.settle();
+    EXPECT_EQ(store.heldFiles(), (QSet<QString>{a, b, c}));
+    // Asked for now, each is there at once.
+    EXPECT_EQ(store.atDisplayScale(b, {10, 10}).size(), QSize(20, 20));
+    EXPECT_EQ(store.pixmap(c, {12, 8}).size(), QSize(12, 8));
+    EXPECT_EQ(store.waits(), waits);
+    // Not wanted ahead: decoded when asked for, and counted as waited for.
+    store.atDisplayScale(a, {30, 10});
+    EXPECT_EQ(store.waits(), waits + 1);
 }
 
 // An image drawn upright at a scale of the device is its copy at that size, put down 1:1: a
@@ -248,7 +274,7 @@ TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
     EXPECT_FALSE(store.busy());
     // Decoded ahead without a window waiting: no repaint.
     const int before = window.paints;
-    store.setPrefetch({{path, {10, 10}}});
+    store.setAhead({{path, {10, 10}}});
     store.setDisplayScale(2);
     store.settle();
     EXPECT_EQ(window.paints, before);
@@ -261,7 +287,7 @@ TEST_F(ImageStoreTest, AScaleThatKeepsChangingIsDecodedForOnceItHolds) {
     PaintedWindow window;
     store.repaintOnArrival(&window);
     const QString path = file(QStringLiteral("g.png"), 64, 64, grey);
-    store.setPrefetch({{path, {16, 16}}});
+    store.setAhead({{path, {16, 16}}});
     store.setDisplayScale(1.25);
     store.settle();
     ASSERT_EQ(store.ifReady(path, {20, 20}).size(), QSize(20, 20));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace engine {
+class ImageStore;
+}
+namespace sys {
+class Random;
+}
+
+// What each screen draws and where a user can go from it, so that while a screen shows, the
+// art of the screens a user can open next is decoded, and no other: a launch decodes the
+// loading screen's and the first menu's, and every screen comes in with its pictures ready.
+class ArtAhead {
+public:
+    struct Plan {
+        // The art the screen draws, at its own size (three times the size in design units);
+        // its background comes on top of these.
+        QStringList art;
+        // Art drawn at the size of its file (the match bar's sheet and mask).
+        QStringList atFileSize;
+        // The screens it can go to, by base name (the English twins share their art).
+        QStringList next;
+    };
+
+    ArtAhead(engine::ImageStore& images, sys::Random& random);
+
+    void plan(const QString& base, Plan plan) { plans_.insert(base, std::move(plan)); }
+    const Plan* planOf(const QString& scene) const;
+
+    // The pictures to decode ahead while a scene shows: its own, those of each screen it
+    // leads to, and the background the next screen will draw.
+    QList<QPair<QString, QSizeF>> wantedWhile(const QString& scene);
+
+    // The background of the screen being built: the one drawn ahead for it, or, when none
+    // was, one drawn now. Each screen's is drawn from the nine alike, on its own.
+    QString takeBackground();
+    // Chooses the background the next screen built draws (1 to 9), instead of the one drawn.
+    void chooseNextBackground(int n) { upcoming_ = n; }
+
+    // The base name of a scene: its name without the English twin's "_angielski".
+    static QString baseOf(const QString& scene);
+
+private:
+    QString upcomingBackground();
+    engine::ImageStore& images_;
+    sys::Random& random_;
+    QHash<QString, Plan> plans_;
+    std::optional<int> upcoming_;
+};

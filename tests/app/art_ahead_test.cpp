@@ -1,0 +1,139 @@
+// The pictures a screen draws are decoded while the screen before it shows, and a launch
+// decodes only what its first screens need.
+#include "support/app_driver.h"
+
+#include "engine/images.h"
+#include "kit/art_ahead.h"
+#include "scenes/sign_tables.h"
+
+#include <QDir>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a result screen shows comes from what was entered before it.
+void answered(GlobalState& s, const QString& screen) {
+    s.kalkulator1 = "Ania";
+    s.kalkulator2 = "Marek";
+    s.wynik = 4;
+    s.wynik1 = 12;
+    s.wynik2 = 1990;
+    s.pierwsza_liczba = 7;
+    const bool english = screen.endsWith(QStringLiteral("_angielski"));
+    const SignTable& signs =
+        screen.startsWith(QStringLiteral("partnerski_chinski")) ? chineseSigns() : zodiacSigns();
+    s.wybraneznaki1 = signs.labels(english)[6];
+    s.wybraneznaki2 = signs.labels(english)[2];
+    s.wybraneznaki = SignTable::pairText(*s.wybraneznaki1, *s.wybraneznaki2);
+}
+
+// A window of normal density: decodes ahead are made for it.
+struct Window {
+    Window() { pictures.setDisplayScale(1.5); }
+    engine::ImageStore pictures;
+};
+
+void settle(AppDriver& d, engine::ImageStore& pictures) {
+    d.settle();
+    pictures.settle();
+    d.settle();
+}
+
+}  // namespace
+
+// Every move a screen can make: the screen coming in finds its pictures decoded, in both
+// languages, whatever background it draws.
+TEST(ArtAhead, EveryScreenComesInWithItsPicturesDecoded) {
+    Window window;
+    AppDriver d(AppDriver::Options{.pictures = &window.pictures});
+    d.launch();
+    auto& scenes = d.app().scenes();
+    int moves = 0;
+    for (const QString& from : scenes.names()) {
+        const ArtAhead::Plan* plan = d.app().ahead().planOf(from);
+        ASSERT_NE(plan, nullptr) << qPrintable(from);
+        const bool english = from.endsWith(QStringLiteral("_angielski"));
+        for (const QString& base : plan->next) {
+            QString to = english ? base + QStringLiteral("_angielski") : base;
+            if (!scenes.has(to)) to = base;  // a screen of one language (the first run's)
+            SCOPED_TRACE(qPrintable(from + QStringLiteral(" -> ") + to));
+            // Nothing held from before: only what the plan decodes ahead.
+            window.pictures.clear();
+            answered(d.state(), from);
+            scenes.go(from, engine::Transition::None, 0);
+            // Before the clock runs: the loading screen moves on by itself.
+            window.pictures.settle();
+            settle(d, window.pictures);
+            const int waits = window.pictures.waits();
+            answered(d.state(), to);
+            scenes.go(to, engine::Transition::SlideLeft, 600);
+            settle(d, window.pictures);
+            EXPECT_EQ(window.pictures.waits(), waits);
+            ++moves;
+        }
+    }
+    EXPECT_GT(moves, 50);
+}
+
+// The launch decodes the art of the loading screen, of the first menu and of the screens the
+// menu leads to: no sign, number, petal or heart picture, whatever the app holds.
+TEST(ArtAhead, TheLaunchDecodesOnlyWhatItsFirstScreensNeed) {
+    Window window;
+    AppDriver d(AppDriver::Options{.pictures = &window.pictures});
+    // Polish chosen before: the launch goes to the menu.
+    d.writeDocument(QStringLiteral("zgodakalkulatorp.txt"), "100");
+    d.writeDocument(QStringLiteral("zgodakalkulatora.txt"), "0");
+    d.launch();
+    settle(d, window.pictures);
+    ASSERT_EQ(d.screen(), QStringLiteral("wybor"));
+    const QSet<QString> held = window.pictures.heldFiles();
+    EXPECT_TRUE(held.contains(QStringLiteral(":/hearts2.png")));
+    EXPECT_TRUE(held.contains(QStringLiteral(":/heartsw3.png")));
+    EXPECT_TRUE(held.contains(QStringLiteral(":/stokrotka.png")));  // the daisy's first screen
+    for (const QString& file : held)
+        for (const char* never :
+             {"/1.png", "/9.png", "baran1", "rat.png", "platek1", "filled", "bars3"})
+            EXPECT_FALSE(file.contains(QLatin1String(never))) << qPrintable(file);
+    // The menu's background and the one drawn ahead for the next screen: two of the nine.
+    int backgrounds = 0;
+    for (const QString& file : held) backgrounds += file.startsWith(QStringLiteral(":/tlo"));
+    EXPECT_LE(backgrounds, 2);
+}
+
+// Each picture of the art has its twin at half its size, which a window of normal density
+// decodes instead, and which looks the same there.
+TEST(ArtAhead, EveryPictureHasItsTwinAtHalfItsSize) {
+    const QStringList files = QDir(QStringLiteral(":/")).entryList({QStringLiteral("*.png")});
+    ASSERT_GT(files.size(), 50);
+    for (const QString& name : files) {
+        SCOPED_TRACE(qPrintable(name));
+        const QSize full = QImageReader(QStringLiteral(":/") + name).size();
+        const QSize half = QImageReader(QStringLiteral(":/half/") + name).size();
+        ASSERT_TRUE(half.isValid());
+        EXPECT_LE(std::abs(half.width() * 2 - full.width()), 1);
+        EXPECT_LE(std::abs(half.height() * 2 - full.height()), 1);
+    }
+    for (const char* name : {"tlo3.png", "baran1.png", "b3.png"}) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(":/") + QLatin1String(name);
+        const QSize pixels = QImageReader(path).size() / 3;  // a window of 1 pixel a unit
+        const QImage fromFull =
+            QImage(path)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        engine::ImageStore store;
+        const QImage decoded =
+            store.pixmap(path, pixels).toImage().convertToFormat(fromFull.format());
+        ASSERT_EQ(decoded.size(), pixels);
+        double sum = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = fromFull.pixel(x, y), b = decoded.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        EXPECT_LT(sum / (4.0 * pixels.width() * pixels.height()), 2.0);
+    }
+}
