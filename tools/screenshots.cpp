@@ -122,14 +122,14 @@ void names(AppDriver& d, const char* language, const char* test, const QString& 
     d.settle();
 }
 
-// The daisy game with a chosen petal count (the background, then the count; the petals' own
-// draws stay seeded), after plucks petals taken from the top.
+// The daisy game with a chosen background and petal count (the petals' own draws stay
+// seeded), after plucks petals taken from the top.
 void daisy(AppDriver& d, const char* language, int petals, int plucks) {
     const bool en = QString::fromLatin1(language) == QStringLiteral("English");
     choose(d, language);
     d.tap(en ? QStringLiteral("Love Doesn't Love") : QStringLiteral("Kocha Nie Kocha"));
     d.settle();
-    d.random().push(en ? 4 : 7);
+    d.nextBackground(en ? 4 : 7);
     d.random().push(petals);
     d.tap(QStringLiteral("Start"));
     d.settle();
