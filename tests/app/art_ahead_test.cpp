@@ -32,6 +32,11 @@ void answered(GlobalState& s, const QString& screen) {
 // A window of normal density: decodes ahead are made for it.
 struct Window {
     Window() { pictures.setDisplayScale(1.5); }
+    AppDriver::Options options() {
+        AppDriver::Options o;
+        o.pictures = &pictures;
+        return o;
+    }
     engine::ImageStore pictures;
 };
 
@@ -47,7 +52,7 @@ void settle(AppDriver& d, engine::ImageStore& pictures) {
 // languages, whatever background it draws.
 TEST(ArtAhead, EveryScreenComesInWithItsPicturesDecoded) {
     Window window;
-    AppDriver d(AppDriver::Options{.pictures = &window.pictures});
+    AppDriver d(window.options());
     d.launch();
     auto& scenes = d.app().scenes();
     int moves = 0;
@@ -81,7 +86,7 @@ TEST(ArtAhead, EveryScreenComesInWithItsPicturesDecoded) {
 // menu leads to: no sign, number, petal or heart picture, whatever the app holds.
 TEST(ArtAhead, TheLaunchDecodesOnlyWhatItsFirstScreensNeed) {
     Window window;
-    AppDriver d(AppDriver::Options{.pictures = &window.pictures});
+    AppDriver d(window.options());
     // Polish chosen before: the launch goes to the menu.
     d.writeDocument(QStringLiteral("zgodakalkulatorp.txt"), "100");
     d.writeDocument(QStringLiteral("zgodakalkulatora.txt"), "0");
