@@ -1,6 +1,6 @@
 // The yardstick for the app's start-up and memory: an empty Qt Graphics View window of the
 // app's size. Prints the ms from BENCH_T0 (ns since the epoch, set just before the start) to
-// its first painted frame, then quits; with "rest", its resident memory and the CPU it took,
+// the end of its first paint, then quits; with "rest", its resident memory and the CPU it took,
 // 3 s later.
 #include "resident.h"
 #include "window_size.h"
@@ -16,20 +16,21 @@
 
 namespace {
 
-class FirstPaint final : public QObject {
+// Prints when its first paint is done, as the probe times the app's.
+class View final : public QGraphicsView {
 public:
+    using QGraphicsView::QGraphicsView;
     bool quitAtOnce = true;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            const double t0 = qEnvironmentVariable("BENCH_T0").toDouble() / 1e6;
-            std::printf("first_frame_ms %.1f\n",
-                        t0 > 0 ? double(QDateTime::currentMSecsSinceEpoch()) - t0 : -1.0);
-            if (quitAtOnce) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
+    void paintEvent(QPaintEvent* event) override {
+        QGraphicsView::paintEvent(event);
+        if (done_) return;
+        done_ = true;
+        const double t0 = qEnvironmentVariable("BENCH_T0").toDouble() / 1e6;
+        std::printf("first_frame_ms %.1f\n",
+                    t0 > 0 ? double(QDateTime::currentMSecsSinceEpoch()) - t0 : -1.0);
+        if (quitAtOnce) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
 private:
@@ -41,10 +42,9 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGraphicsScene scene(0, 0, 544, 816);
-    QGraphicsView view(&scene);
-    FirstPaint first;
-    first.quitAtOnce = QCoreApplication::arguments().value(1) != QStringLiteral("rest");
-    if (!first.quitAtOnce) {
+    View view(&scene);
+    view.quitAtOnce = QCoreApplication::arguments().value(1) != QStringLiteral("rest");
+    if (!view.quitAtOnce) {
         QTimer::singleShot(3000, [] {
             timespec cpu{};
             clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
     }
-    view.viewport()->installEventFilter(&first);
     view.resize(bench::kWindowWidth, bench::kWindowHeight);
     view.show();
     return QApplication::exec();
