@@ -229,12 +229,13 @@ void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
             drawAll(band, draws,
                     QTransform::fromTranslate(-where.left(), -where.top() - band.offset().y()));
         };
-        // On threads of the pool, where the raster engine does not split the work; here when
-        // none is free.
+        // The last band here, the others side by side with it on threads of the pool (here too
+        // when none is free): one band, as on most screens, costs no hand-over to a thread.
         QSemaphore done;
         int started = 0;
         for (QImage& band : bands_) {
-            if (QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
+            if (&band != &bands_.back() &&
+                QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
                     paintBand(band);
                     done.release();
                 }))

@@ -386,7 +386,31 @@ void drawRows(QImage& into, const QRect& rows, const QImage& picture, const QRec
     auto* pixels = reinterpret_cast<std::uint32_t*>(into.bits());
     const qsizetype pitch = into.bytesPerLine() / 4;
     const int fdx = int(m.m11 * kOne), fdy = int(m.m12 * kOne);
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(picture.constBits());
+    const qsizetype stride = picture.bytesPerLine() / 4;
+    // A turned row reads across many rows of texels, in an order the processor cannot guess:
+    // the texels of a row a few rows on are asked for ahead, a cache line at a time, so that
+    // they are there when it is drawn (a picture a few hundred pixels across is read from
+    // memory each frame, and would wait for it, texel row by texel row).
+    const auto ask = [&](int y) {
+        int first = rows.left(), last = rows.right() + 1;
+        outline.narrow(y, first, last);
+        const double cy = y + 0.5, cx = first + 0.5;
+        double u = m.m21 * cy + m.m11 * cx + m.dx, v = m.m22 * cy + m.m12 * cx + m.dy;
+        constexpr int kEvery = 8;
+        for (int x = first; x < last; x += kEvery, u += kEvery * m.m11, v += kEvery * m.m12) {
+            const int tu = std::clamp(int(u), bounds.left(), bounds.right());
+            const int tv = std::clamp(int(v), bounds.top(), bounds.bottom());
+            __builtin_prefetch(texels + tv * stride + tu);
+            __builtin_prefetch(texels + std::min(tv + 1, bounds.bottom()) * stride + tu);
+        }
+    };
+    constexpr int kAhead = 8;
+    if constexpr (F != Filter::Nearest)
+        for (int y = rows.top(); y < std::min(rows.top() + kAhead, rows.bottom() + 1); ++y) ask(y);
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        if constexpr (F != Filter::Nearest)
+            if (y + kAhead <= rows.bottom()) ask(y + kAhead);
         const double cy = y + 0.5;
         int first = rows.left(), last = rows.right() + 1;
         outline.narrow(y, first, last);
@@ -408,13 +432,7 @@ void drawRows(QImage& into, const QRect& rows, const QImage& picture, const QRec
             // From texel centres.
             fx -= 1 << 15;
             fy -= 1 << 15;
-            const Row row{reinterpret_cast<const std::uint32_t*>(picture.constBits()),
-                          picture.bytesPerLine() / 4,
-                          opaqueBits(picture),
-                          bounds,
-                          alpha,
-                          fdx,
-                          fdy};
+            const Row row{texels, stride, opaqueBits(picture), bounds, alpha, fdx, fdy};
             if constexpr (F == Filter::Upright)
                 row.draw<F, true>(out, first, last, fx, fy);
             else
