@@ -481,6 +481,17 @@ bool copiesPicture(const QTransform& toPixels, const QRectF& source) {
     return toPixels.type() <= QTransform::TxTranslate && QRectF(source.toRect()) == source;
 }
 
+// Before the first vector instruction here. On x86, code elsewhere in the process (Qt's, the C
+// library's) leaves the upper halves of the wider AVX registers in use, and then every SSE
+// instruction of this routine waits on them: measured, the daisy's petals take half again as
+// long as with them cleared. Clearing them costs next to nothing; the instruction needs AVX.
+void clearUpperVectorHalves() {
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) asm volatile("vzeroupper");
+#endif
+}
+
 }  // namespace
 
 bool drawTurnedPicture(QImage& into, const QRect& clip, const QImage& picture, const QRectF& target,
@@ -516,6 +527,7 @@ bool drawTurnedPicture(QImage& into, const QRect& clip, const QImage& picture, c
         drawUpright(into, rows & bounds.translated(offset), picture, offset, alpha);
         return true;
     }
+    clearUpperVectorHalves();
     // Sampled a 65536th of a texel on, so that a pixel centre on a texel's centre stays on it
     // (as Qt's raster engine samples).
     const QTransform sampling =

@@ -216,7 +216,9 @@ TEST(TurnedPicture, DrawsAsQPainterDoes) {
         const Difference d = drawBothWays(c);
         EXPECT_GT(d.covered, 0);
         EXPECT_LE(d.off, c.offAtMost);
-        if (c.offAtMost == 0) EXPECT_LE(d.most, 3);
+        if (c.offAtMost == 0) {
+            EXPECT_LE(d.most, 3);
+        }
         EXPECT_LE(d.mean, 0.5);
     }
 }
