@@ -7,6 +7,7 @@
 #include "controls/scroll_view.h"
 #include "engine/images.h"
 #include "engine/stage.h"
+#include "engine/turned_picture.h"
 #include "rules/love_score.h"
 #include "support/app_driver.h"
 #include "widgets/justify.h"
@@ -19,12 +20,15 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,63 @@ void BM_DaisyAsOnePicture(benchmark::State& state) {
 BENCHMARK(BM_DaisyAsOnePicture)
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The daisy's petals alone, turned about its middle into a square at a scale (range 1): 25 of
+// them, each a picture of its own at its size on the device (as the game has them), drawn by
+// QPainter (range 0 = 0) or by the engine's own drawing of a turned picture (1), with the
+// square's background copied under them first. Process time: Qt's raster engine may spread a
+// turned picture over its threads.
+void BM_TurnedPetals(benchmark::State& state) {
+    const bool ours = state.range(0) == 1;
+    const int scale = int(state.range(1));
+    const QImage art = QImage(QStringLiteral(ASSETS "/platek1.png"))
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QImage> petals;
+    std::vector<QTransform> turns;
+    for (int i = 0; i < 25; ++i) {
+        const QSize size(85 + (i * 3) % 11, 170 + (i * 7) % 11);
+        petals.push_back(art.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const double angle = i * 360.0 / 25 + 1.3;
+        QTransform t;
+        t.scale(scale, scale);
+        t.translate(240 + 40 * std::sin(qDegreesToRadians(angle)),
+                    240 - 40 * std::cos(qDegreesToRadians(angle)));
+        t.rotate(angle);
+        turns.push_back(t);
+    }
+    QImage background(QSize(480, 480) * scale, QImage::Format_RGB32);
+    background.fill(QColor(120, 30, 90));
+    QImage square = background;
+    for (auto _ : state) {
+        std::memcpy(square.bits(), background.constBits(), std::size_t(background.sizeInBytes()));
+        QPainter painter;
+        if (!ours) {
+            painter.begin(&square);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        for (std::size_t i = 0; i < petals.size(); ++i) {
+            const QRectF target(
+                -petals[i].width() / (2.0 * scale), -petals[i].height() / double(scale),
+                petals[i].width() / double(scale), petals[i].height() / double(scale));
+            if (ours) {
+                engine::drawTurnedPicture(square, square.rect(), petals[i], target,
+                                          QRectF(petals[i].rect()), turns[i], 1, true);
+            } else {
+                painter.setTransform(turns[i]);
+                painter.drawImage(target, petals[i], QRectF(petals[i].rect()));
+            }
+        }
+    }
+    state.SetLabel(std::to_string(scale) + "x, " + (ours ? "engine" : "QPainter"));
+}
+BENCHMARK(BM_TurnedPetals)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -1,5 +1,7 @@
 #include "engine/picture_layer.h"
 
+#include "engine/turned_picture.h"
+
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace engine {
 
@@ -91,14 +94,33 @@ private:
     double pixelRatio_;
 };
 
+void drawOne(QPainter& painter, const PictureLayer::Draw& d, const QTransform& after) {
+    painter.setWorldTransform(d.transform * after);
+    painter.setOpacity(d.opacity);
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(d.hints);
+    painter.drawImage(d.target, d.image, d.source);
+}
+
 void drawAll(QPainter& painter, const std::vector<PictureLayer::Draw>& draws,
              const QTransform& after) {
+    for (const PictureLayer::Draw& d : draws) drawOne(painter, d, after);
+}
+
+// Into one of the layer's bands: each picture the engine's own way where it can (a turned
+// picture without antialiased edges, as the scene draws them), the others with QPainter.
+void drawAll(QImage& band, const std::vector<PictureLayer::Draw>& draws, const QTransform& after) {
+    std::optional<QPainter> painter;
     for (const PictureLayer::Draw& d : draws) {
-        painter.setWorldTransform(d.transform * after);
-        painter.setOpacity(d.opacity);
-        painter.setRenderHints(painter.renderHints(), false);
-        painter.setRenderHints(d.hints);
-        painter.drawImage(d.target, d.image, d.source);
+        if (!d.hints.testFlag(QPainter::Antialiasing)) {
+            if (painter) painter.reset();
+            if (drawTurnedPicture(band, band.rect(), d.image, d.target, d.source,
+                                  d.transform * after, d.opacity,
+                                  d.hints.testFlag(QPainter::SmoothPixmapTransform)))
+                continue;
+        }
+        if (!painter) painter.emplace(&band);
+        drawOne(*painter, d, after);
     }
 }
 
@@ -204,16 +226,16 @@ void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     if (where != imageRect_ || draws != drawn_ || opaque != opaque_) {
         auto paintBand = [&draws, where, opaque](QImage& band) {
             if (!opaque) band.fill(Qt::transparent);
-            QPainter p(&band);
-            drawAll(p, draws,
+            drawAll(band, draws,
                     QTransform::fromTranslate(-where.left(), -where.top() - band.offset().y()));
         };
-        // On threads of the pool, where the raster engine does not split the work; here when
-        // none is free.
+        // The last band here, the others side by side with it on threads of the pool (here too
+        // when none is free): one band, as on most screens, costs no hand-over to a thread.
         QSemaphore done;
         int started = 0;
         for (QImage& band : bands_) {
-            if (QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
+            if (&band != &bands_.back() &&
+                QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
                     paintBand(band);
                     done.release();
                 }))

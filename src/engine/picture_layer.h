@@ -13,9 +13,11 @@ namespace engine {
 
 // A square of pictures that move each frame, all turned (a flower's petals): the layer paints
 // its children itself, into one image at the window's pixels, and puts that image on the
-// window in one copy. The image is painted on a thread of the global pool, where Qt's raster
-// engine draws a turned picture in one pass, instead of on the GUI thread, where it would
-// split each one across its drawing threads and pay for waking them every frame.
+// window in one copy. It draws each picture itself (drawTurnedPicture), several times lighter
+// than Qt's raster engine on a turned, filtered picture, and the same to a level; what it does
+// not take (another format, a perspective, antialiased edges) goes through QPainter. On a
+// dense screen the image is painted in bands of rows side by side, the last one on the GUI
+// thread, the others on threads of the global pool.
 //
 // Its children stay ordinary items: they take touches, move, turn and fade as before, and
 // mark what they cover as changed; only their drawing goes through the layer. They are to draw
