@@ -1,10 +1,10 @@
 // The pictures a screen draws are decoded while the screen before it shows, and a launch
 // decodes only what its first screens need.
+#include "support/answers.h"
 #include "support/app_driver.h"
 
 #include "engine/images.h"
 #include "kit/art_ahead.h"
-#include "scenes/sign_tables.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -12,22 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What a result screen shows comes from what was entered before it.
-void answered(GlobalState& s, const QString& screen) {
-    s.kalkulator1 = "Ania";
-    s.kalkulator2 = "Marek";
-    s.wynik = 4;
-    s.wynik1 = 12;
-    s.wynik2 = 1990;
-    s.pierwsza_liczba = 7;
-    const bool english = screen.endsWith(QStringLiteral("_angielski"));
-    const SignTable& signs =
-        screen.startsWith(QStringLiteral("partnerski_chinski")) ? chineseSigns() : zodiacSigns();
-    s.wybraneznaki1 = signs.labels(english)[6];
-    s.wybraneznaki2 = signs.labels(english)[2];
-    s.wybraneznaki = SignTable::pairText(*s.wybraneznaki1, *s.wybraneznaki2);
-}
 
 // A window of normal density: decodes ahead are made for it.
 struct Window {
@@ -66,13 +50,13 @@ TEST(ArtAhead, EveryScreenComesInWithItsPicturesDecoded) {
             SCOPED_TRACE(qPrintable(from + QStringLiteral(" -> ") + to));
             // Nothing held from before: only what the plan decodes ahead.
             window.pictures.clear();
-            answered(d.state(), from);
+            support::answerFor(d.state(), from);
             scenes.go(from, engine::Transition::None, 0);
             // Before the clock runs: the loading screen moves on by itself.
             window.pictures.settle();
             settle(d, window.pictures);
             const int waits = window.pictures.waits();
-            answered(d.state(), to);
+            support::answerFor(d.state(), to);
             scenes.go(to, engine::Transition::SlideLeft, 600);
             settle(d, window.pictures);
             EXPECT_EQ(window.pictures.waits(), waits);
