@@ -279,7 +279,10 @@ bool TextItem::large(double scale) const {
 }
 
 TextLook TextItem::look(double scale, bool antialiased) const {
-    return {text_, font_, color_, boxWidth_, align_, rect_, scale, antialiased};
+    // The window's scale, whether worked out from its transform at a paint or from the
+    // store's figure ahead of it, to the same last digit.
+    const double same = std::round(scale * 1e6) / 1e6;
+    return {text_, font_, color_, boxWidth_, align_, rect_, same, antialiased};
 }
 
 TextLook TextItem::quick(const TextLook& look) const {
@@ -304,32 +307,57 @@ void TextItem::drawAhead() {
             // The scale of the window's stage; a window's view draws text antialiased.
             if (!store || !isVisible() || !large(store->displayScale())) return;
             const TextLook want = look(store->displayScale(), true);
-            TextPictures::instance().ifReady(quick(want), nullptr, 1);
-            TextPictures::instance().ifReady(want);
+            TextPictures& pictures = TextPictures::instance();
+            if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
+                keep(std::move(ready), want, false);
+                return;
+            }
+            // Shown at once (a scroll area's text does not slide in): its stand-in is made
+            // now, in an event of its own, not in the window's next paint with all the others.
+            if (sceneBoundingRect().intersects(scene()->sceneRect()))
+                keep(standIn(want), want, true);
+            else
+                pictures.ifReady(quick(want), nullptr, 1);
         },
         Qt::QueuedConnection);
 }
 
+void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {
+    drawn_ = std::move(picture);
+    drawnLook_ = look;
+    standIn_ = standIn;
+}
+
+QImage TextItem::standIn(const TextLook& want) const {
+    TextPictures& pictures = TextPictures::instance();
+    const TextLook small = quick(want);
+    QImage picture = pictures.ifReady(small, nullptr, 1);
+    if (picture.isNull()) picture = pictures.picture(small);
+    QImage scaled(want.pixels(), QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(scaled.rect()), picture);
+    return scaled;
+}
+
 const QImage& TextItem::pictureFor(const TextLook& want, bool live) {
-    if (!drawn_.isNull() && drawnLook_ == want) return drawn_;
+    if (!drawn_.isNull() && !standIn_ && drawnLook_ == want) return drawn_;
     TextPictures& pictures = TextPictures::instance();
     if (!live) {
-        drawn_ = pictures.picture(want);
-        drawnLook_ = want;
+        keep(pictures.picture(want), want, false);
         return drawn_;
     }
-    if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
-        drawn_ = std::move(ready);
-        drawnLook_ = want;
+    // A new scale while the text has the picture of another (a window edge dragged): asked
+    // for once the scale holds, not for every passing one.
+    const bool passing = !drawn_.isNull() && drawnLook_.sameTextAs(want);
+    if (QImage ready = pictures.ifReady(want, this, 0, passing); !ready.isNull()) {
+        keep(std::move(ready), want, false);
         return drawn_;
     }
-    // Until it is in: the picture of another scale, or the quick one, drawn here when no
-    // worker has done so yet.
-    if (drawn_.isNull() || !drawnLook_.sameTextAs(want)) {
-        drawnLook_ = quick(want);
-        drawn_ = pictures.ifReady(drawnLook_, nullptr, 1);
-        if (drawn_.isNull()) drawn_ = pictures.picture(drawnLook_);
-    }
+    // Until it is in: what it has of this text (the picture of another scale, or the
+    // stand-in), or the stand-in made now.
+    if (drawn_.isNull() || !drawnLook_.sameTextAs(want)) keep(standIn(want), want, true);
     return drawn_;
 }
 

@@ -117,14 +117,17 @@ private:
     TextLook look(double scale, bool antialiased) const;
     // Whether its glyphs pass the size Qt's raster engine keeps.
     bool large(double scale) const;
-    // A stand-in for a look: the text at the largest size whose glyphs Qt keeps, quick to draw.
+    // The text at the largest size whose glyphs Qt keeps, quick to draw.
     TextLook quick(const TextLook& look) const;
+    // A stand-in for a look, at its size on the device: the quick picture, scaled.
+    QImage standIn(const TextLook& want) const;
+    void keep(QImage picture, const TextLook& look, bool standIn);
     // The picture to put down for a look. On a window (live), one not drawn yet is asked of
     // a worker, and a stand-in comes meanwhile: the picture of another scale, or the quick
-    // one; drawnLook_ says which it is.
+    // one scaled; drawnLook_ and standIn_ say which it is.
     const QImage& pictureFor(const TextLook& want, bool live);
-    // Asks the workers for the picture at the window's scale, and its quick stand-in first,
-    // once the changes of this event are made: the text is drawn by the time a slide shows it.
+    // Asks a worker for the picture at the window's scale, once the changes of this event are
+    // made, so that it is drawn by the time a slide shows the text; and has a stand-in ready.
     void drawAhead();
     QString text_;
     QFont font_;
@@ -137,6 +140,7 @@ private:
     // text is drawn once into a picture at its size on the device, and that is put down.
     QImage drawn_;
     TextLook drawnLook_;
+    bool standIn_ = false;
     bool aheadAsked_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -52,6 +53,9 @@ QImage TextLook::render() const {
 
 namespace {
 TextPictures* shared = nullptr;
+// How long a new scale holds before the texts' pictures are drawn for it (the picture store
+// waits as long for its pictures).
+constexpr int kHoldMs = 250;
 }  // namespace
 
 TextPictures& TextPictures::instance() {
@@ -72,6 +76,16 @@ TextPictures::TextPictures() {
     // A thread's first text loads its fonts, under a lock the window's own text waits on:
     // the workers stay, fonts loaded, for as long as the cache.
     workers_.setExpiryTimeout(-1);
+    holdOn_.setSingleShot(true);
+    holdOn_.setInterval(kHoldMs);
+    QObject::connect(&holdOn_, &QTimer::timeout, &receiver_, [this] { askHeld(); });
+}
+
+void TextPictures::askHeld() {
+    holdOn_.stop();
+    const auto held = std::exchange(held_, {});
+    for (const auto& [item, look] : held)
+        if (item) ifReady(look, item);
 }
 
 TextPictures::~TextPictures() {
@@ -85,9 +99,14 @@ QImage TextPictures::cached(const TextLook& look) {
     return (*it)->image;
 }
 
-QImage TextPictures::ifReady(const TextLook& look, TextItem* waiting, int priority) {
-    if (const QImage held = cached(look); !held.isNull()) return held;
+QImage TextPictures::ifReady(const TextLook& look, TextItem* waiting, int priority, bool held) {
+    if (const QImage done = cached(look); !done.isNull()) return done;
     auto it = pending_.find(look);
+    if (held && waiting && it == pending_.end()) {
+        held_.insert(waiting, {waiting, look});
+        holdOn_.start();
+        return {};
+    }
     if (it == pending_.end()) {
         auto job = std::make_shared<Job>();
         it = pending_.insert(look, job);
@@ -162,11 +181,14 @@ void TextPictures::setBudget(qint64 bytes) {
 
 void TextPictures::settle() {
     if (!shared) return;
+    shared->askHeld();
     while (shared->busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
 void TextPictures::clear() {
+    holdOn_.stop();
+    held_.clear();
     for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
         int queued = 0;
         job->state.compare_exchange_strong(queued, 2);

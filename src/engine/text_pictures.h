@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <future>
@@ -60,11 +61,14 @@ public:
 
     // The picture when it is drawn already; otherwise null, and it is drawn on a worker (the
     // higher the priority, the sooner), and `waiting` (when given) is repainted once it is in.
-    QImage ifReady(const TextLook& look, TextItem* waiting = nullptr, int priority = 0);
+    // Held: asked for only once no new scale has come for a moment (a window edge dragged
+    // changes it at every step), the last look each text asked for.
+    QImage ifReady(const TextLook& look, TextItem* waiting = nullptr, int priority = 0,
+                   bool held = false);
     // The picture, drawn here and now when no worker has it yet.
     QImage picture(const TextLook& look);
-    // Whether a drawing is under way or still to begin.
-    bool busy() const { return !pending_.isEmpty(); }
+    // Whether a drawing is under way or still to begin, or held.
+    bool busy() const { return !pending_.isEmpty() || !held_.isEmpty(); }
     // Runs the GUI thread's events until every drawing asked for is in and the texts waiting
     // for them have been told: a settled start for tests and measurements.
     static void settle();
@@ -90,10 +94,13 @@ private:
     void insert(const TextLook& look, const QImage& image);
     void trim();
     void arrived(const TextLook& look, const std::shared_ptr<Job>& job);
+    void askHeld();
 
     std::list<Entry> lru_;  // most recent first
     QHash<TextLook, std::list<Entry>::iterator> index_;
     QHash<TextLook, std::shared_ptr<Job>> pending_;
+    QHash<TextItem*, QPair<QPointer<TextItem>, TextLook>> held_;
+    QTimer holdOn_;
     qint64 used_ = 0;
     qint64 budget_ = 24ll << 20;
     // Drawings arrive through it, so none arrives once the cache is gone.

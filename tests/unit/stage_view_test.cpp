@@ -109,7 +109,7 @@ TEST(StageView, FillsWithTheBarsColourOnlyWhatNoOpaquePictureCovers) {
 // shows (the glyphs Qt keeps, scaled); once in, the window shows the text as a picture
 // rendered apart shows it. A second text alike, as a screen built again has, shows at once.
 // A window edge dragged to a new scale shows the picture of the old one, scaled, until the
-// new one is in.
+// scale holds and the new one is in.
 TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
     engine::TextPictures::settle();
     engine::TextPictures::instance().clear();
@@ -164,9 +164,15 @@ TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
     EXPECT_EQ(unlike(region(again), drawn), 0);
     EXPECT_FALSE(engine::TextPictures::instance().busy());
 
-    w.view.resize(w.view.width() * 3 / 2, w.view.height() * 3 / 2);
+    // Two steps of the drag in a row: the passing scale is never drawn for, and the window's
+    // events meanwhile bring nothing new.
+    w.view.resize(w.view.width() * 5 / 4, w.view.height() * 5 / 4);
+    region(text);
+    w.view.resize(w.view.width() * 6 / 5, w.view.height() * 6 / 5);
     const QImage dragged = region(text);
     EXPECT_TRUE(engine::TextPictures::instance().busy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unlike(region(text), dragged), 0);
     engine::TextPictures::settle();
     const QImage settled = region(text);
     EXPECT_GT(lit(dragged), lit(settled) / 2);
