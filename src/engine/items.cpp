@@ -328,11 +328,15 @@ void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {
     standIn_ = standIn;
 }
 
-QImage TextItem::standIn(const TextLook& want) const {
+QImage TextItem::quickPicture(const TextLook& want) const {
     TextPictures& pictures = TextPictures::instance();
     const TextLook small = quick(want);
     QImage picture = pictures.ifReady(small, nullptr, 1);
-    if (picture.isNull()) picture = pictures.picture(small);
+    return picture.isNull() ? pictures.picture(small) : picture;
+}
+
+QImage TextItem::standIn(const TextLook& want) const {
+    const QImage picture = quickPicture(want);
     QImage scaled(want.pixels(), QImage::Format_ARGB32_Premultiplied);
     scaled.fill(Qt::transparent);
     QPainter painter(&scaled);
@@ -356,8 +360,9 @@ const QImage& TextItem::pictureFor(const TextLook& want, bool live) {
         return drawn_;
     }
     // Until it is in: what it has of this text (the picture of another scale, or the
-    // stand-in), or the stand-in made now.
-    if (drawn_.isNull() || !drawnLook_.sameTextAs(want)) keep(standIn(want), want, true);
+    // stand-in), or else the quick picture, put down scaled.
+    if (drawn_.isNull() || !drawnLook_.sameTextAs(want))
+        keep(quickPicture(want), quick(want), true);
     return drawn_;
 }
 

@@ -119,6 +119,8 @@ private:
     bool large(double scale) const;
     // The text at the largest size whose glyphs Qt keeps, quick to draw.
     TextLook quick(const TextLook& look) const;
+    // The quick picture for a look, from a worker or drawn now.
+    QImage quickPicture(const TextLook& want) const;
     // A stand-in for a look, at its size on the device: the quick picture, scaled.
     QImage standIn(const TextLook& want) const;
     void keep(QImage picture, const TextLook& look, bool standIn);
