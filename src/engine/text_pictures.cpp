@@ -32,7 +32,11 @@ QSize TextLook::pixels() const {
 }
 
 void TextLook::draw(QPainter& painter) const {
-    painter.setFont(font);
+    drawWith(painter, font);
+}
+
+void TextLook::drawWith(QPainter& painter, const QFont& with) const {
+    painter.setFont(with);
     painter.setPen(color);
     if (boxWidth > 0)
         painter.drawText(rect, int(align) | Qt::TextWordWrap | Qt::AlignTop, text);
@@ -47,7 +51,12 @@ QImage TextLook::render() const {
     painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
     painter.scale(scale, scale);
     painter.translate(-rect.topLeft());
-    draw(painter);
+    // A font of its own: a font shared with the window's thread notes there which of Qt's
+    // fonts it uses, and a worker drawing with it at the same time would race that note.
+    QFont own = font;
+    own.setPixelSize(font.pixelSize() + 1);
+    own.setPixelSize(font.pixelSize());
+    drawWith(painter, own);
     return image;
 }
 

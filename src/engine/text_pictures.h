@@ -40,6 +40,7 @@ struct TextLook {
     QSize pixels() const;
     // Draws the text, in its rectangle, with the painter as it stands.
     void draw(QPainter& painter) const;
+    void drawWith(QPainter& painter, const QFont& font) const;
     // The picture: the text drawn at its scale, the rectangle's top left at (0, 0).
     QImage render() const;
 };
