@@ -7,6 +7,7 @@
 #include "controls/scroll_view.h"
 #include "engine/images.h"
 #include "engine/stage.h"
+#include "engine/text_pictures.h"
 #include "engine/turned_picture.h"
 #include "rules/love_score.h"
 #include "support/app_driver.h"
@@ -96,9 +97,10 @@ struct Window {
         view.resize(bench::kWindowWidth, bench::kWindowHeight);
         view.show();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-        // The pictures at the window's scale decoded, and the window drawn with them: what is
-        // timed is the steady state, not their arrival.
+        // The pictures at the window's scale decoded and its large text drawn, and the window
+        // drawn with them: what is timed is the steady state, not their arrival.
         d.app().stage().images().settle();
+        engine::TextPictures::settle();
     }
     engine::StageView view;
     bench::PaintCounter paints;

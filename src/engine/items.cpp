@@ -3,6 +3,7 @@
 #include "engine/images.h"
 
 #include <QFontMetricsF>
+#include <QMetaObject>
 #include <QPainter>
 
 #include <algorithm>
@@ -160,6 +161,12 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->drawPixmap(rect_, picture, QRectF(picture.rect()));
 }
 
+bool ImageItem::coversItsRect() const {
+    return !pixmap_.isNull() && !pixmap_.hasAlphaChannel() && mask_.isNull() &&
+           sceneTransform().type() <= QTransform::TxScale && sceneTransform().m11() > 0 &&
+           sceneTransform().m22() > 0;
+}
+
 void ImageItem::paintMasked(QPainter* painter) {
     // Compose image and mask offscreen at the device resolution, then draw the result.
     const QTransform device = painter->deviceTransform();
@@ -225,6 +232,7 @@ void TextItem::setText(const QString& text) {
 void TextItem::setColor(const QColor& color) {
     color_ = color;
     drawn_ = QImage();
+    drawAhead();
     update();
 }
 
@@ -257,49 +265,143 @@ void TextItem::layout() {
         size = {metrics.horizontalAdvance(text_), metrics.height()};
     }
     rect_ = anchored(size, anchor_);
+    drawAhead();
     update();
 }
 
-void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    // The size above which Qt's raster engine keeps no glyphs (QT_MAX_CACHED_GLYPH_SIZE).
-    constexpr double kLargestCachedGlyph = 64;
+namespace {
+// The size above which Qt's raster engine keeps no glyphs (QT_MAX_CACHED_GLYPH_SIZE).
+constexpr double kLargestCachedGlyph = 64;
+}  // namespace
+
+bool TextItem::large(double scale) const {
+    return font_.pixelSize() * scale > kLargestCachedGlyph;
+}
+
+TextLook TextItem::look(double scale, bool antialiased) const {
+    // The window's scale, whether worked out from its transform at a paint or from the
+    // store's figure ahead of it, to the same last digit.
+    const double same = std::round(scale * 1e6) / 1e6;
+    return {text_, font_, color_, boxWidth_, align_, rect_, same, antialiased};
+}
+
+TextLook TextItem::quick(const TextLook& look) const {
+    TextLook stand = look;
+    stand.scale = 0.95 * kLargestCachedGlyph / std::max(1, font_.pixelSize());
+    return stand;
+}
+
+QVariant TextItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemSceneHasChanged) drawAhead();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void TextItem::drawAhead() {
+    if (aheadAsked_ || !ImageStore::of(scene())) return;
+    aheadAsked_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            aheadAsked_ = false;
+            const ImageStore* store = ImageStore::of(scene());
+            // The scale of the window's stage; a window's view draws text antialiased.
+            if (!store || !isVisible() || !large(store->displayScale())) return;
+            const TextLook want = look(store->displayScale(), true);
+            TextPictures& pictures = TextPictures::instance();
+            if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
+                keep(std::move(ready), want, false);
+                return;
+            }
+            // Shown at once (a scroll area's text does not slide in): its stand-in is made
+            // now, in an event of its own, not in the window's next paint with all the others.
+            if (sceneBoundingRect().intersects(scene()->sceneRect()))
+                keep(standIn(want), want, true);
+            else
+                pictures.ifReady(quick(want), nullptr, 1);
+        },
+        Qt::QueuedConnection);
+}
+
+void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {
+    drawn_ = std::move(picture);
+    drawnLook_ = look;
+    standIn_ = standIn;
+}
+
+QImage TextItem::quickPicture(const TextLook& want) const {
+    TextPictures& pictures = TextPictures::instance();
+    const TextLook small = quick(want);
+    QImage picture = pictures.ifReady(small, nullptr, 1);
+    return picture.isNull() ? pictures.picture(small) : picture;
+}
+
+QImage TextItem::standIn(const TextLook& want) const {
+    const QImage picture = quickPicture(want);
+    QImage scaled(want.pixels(), QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(scaled.rect()), picture);
+    return scaled;
+}
+
+const QImage& TextItem::pictureFor(const TextLook& want, bool live) {
+    if (!drawn_.isNull() && !standIn_ && drawnLook_ == want) return drawn_;
+    TextPictures& pictures = TextPictures::instance();
+    if (!live) {
+        keep(pictures.picture(want), want, false);
+        return drawn_;
+    }
+    // A new scale while the text has the picture of another (a window edge dragged): asked
+    // for once the scale holds, not for every passing one.
+    const bool passing = !drawn_.isNull() && drawnLook_.sameTextAs(want);
+    if (QImage ready = pictures.ifReady(want, this, 0, passing); !ready.isNull()) {
+        keep(std::move(ready), want, false);
+        return drawn_;
+    }
+    // Until it is in: what it has of this text (the picture of another scale, or the
+    // stand-in), or else the quick picture, put down scaled.
+    if (drawn_.isNull() || !drawnLook_.sameTextAs(want))
+        keep(quickPicture(want), quick(want), true);
+    return drawn_;
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
     const QTransform device = painter->deviceTransform();
     const double scale = std::sqrt(std::abs(device.determinant()));
-    if (font_.pixelSize() * scale <= kLargestCachedGlyph || device.type() > QTransform::TxScale ||
-        device.m11() <= 0 || device.m22() <= 0) {
-        drawText(painter);
+    if (!large(scale) || device.type() > QTransform::TxScale || device.m11() <= 0 ||
+        device.m22() <= 0) {
+        look(scale, true).draw(*painter);
         return;
     }
     // Large text, upright: drawn once at this scale, then put down at whole pixels, the way a
-    // picture is.
-    const QRectF target = device.mapRect(rect_);
-    if (drawn_.isNull() || std::abs(drawnScale_ - scale) > 1e-9) {
-        drawn_ =
-            QImage(target.size().toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-        drawn_.fill(Qt::transparent);
-        QPainter p(&drawn_);
-        p.setRenderHints(painter->renderHints());
-        p.scale(scale, scale);
-        p.translate(-rect_.topLeft());
-        drawText(&p);
-        drawnScale_ = scale;
+    // picture is. Scaled by an animation (a press), it stays the picture of its own size.
+    const double own = std::sqrt(std::abs(sceneTransform().determinant()));
+    const bool animated = std::abs(own - 1) > 1e-3;
+    const TextLook want = look(animated ? scale / std::max(own, 1e-6) : scale,
+                               painter->testRenderHint(QPainter::TextAntialiasing) ||
+                                   painter->testRenderHint(QPainter::Antialiasing));
+    const QImage& picture = pictureFor(want, widget != nullptr);
+    if (animated) {
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(rect_, picture);
+        painter->restore();
+        return;
     }
+    const QRectF target = device.mapRect(rect_);
     painter->save();
     painter->setWorldTransform(
         QTransform::fromTranslate(qRound(target.left()), qRound(target.top())) * device.inverted() *
         painter->worldTransform());
-    painter->drawImage(QPointF(0, 0), drawn_);
-    painter->restore();
-}
-
-void TextItem::drawText(QPainter* painter) const {
-    painter->setFont(font_);
-    painter->setPen(color_);
-    if (boxWidth_ > 0) {
-        painter->drawText(rect_, int(align_) | Qt::TextWordWrap | Qt::AlignTop, text_);
+    if (drawnLook_.scale == want.scale) {
+        painter->drawImage(QPointF(0, 0), picture);
     } else {
-        painter->drawText(rect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+        // A stand-in, until the picture at this scale is in.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(QRectF(QPointF(0, 0), QSizeF(want.pixels())), picture);
     }
+    painter->restore();
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/text_pictures.h"
+
 namespace engine {
 
 // A group: draws nothing itself, holds children. Every display object of the app is a
@@ -53,6 +55,9 @@ public:
     void setMaskOffset(QPointF offset);
     QPointF maskOffset() const { return maskOffset_; }
     bool hasMask() const { return !mask_.isNull(); }
+    // Whether it paints every pixel of its rectangle opaque, upright as it is now: a picture
+    // without transparency, unmasked, not turned. (Seen through or not is its parents' part.)
+    bool coversItsRect() const;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -103,9 +108,29 @@ public:
     // maxWidth wide: smaller in proportion to the widest one that does not.
     static double sizeToFit(const QStringList& texts, const QFont& font, double maxWidth);
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     void layout();
-    void drawText(QPainter* painter) const;
+    // How the text looks at a scale (device pixels per unit of its own).
+    TextLook look(double scale, bool antialiased) const;
+    // Whether its glyphs pass the size Qt's raster engine keeps.
+    bool large(double scale) const;
+    // The text at the largest size whose glyphs Qt keeps, quick to draw.
+    TextLook quick(const TextLook& look) const;
+    // The quick picture for a look, from a worker or drawn now.
+    QImage quickPicture(const TextLook& want) const;
+    // A stand-in for a look, at its size on the device: the quick picture, scaled.
+    QImage standIn(const TextLook& want) const;
+    void keep(QImage picture, const TextLook& look, bool standIn);
+    // The picture to put down for a look. On a window (live), one not drawn yet is asked of
+    // a worker, and a stand-in comes meanwhile: the picture of another scale, or the quick
+    // one scaled; drawnLook_ and standIn_ say which it is.
+    const QImage& pictureFor(const TextLook& want, bool live);
+    // Asks a worker for the picture at the window's scale, once the changes of this event are
+    // made, so that it is drawn by the time a slide shows the text; and has a stand-in ready.
+    void drawAhead();
     QString text_;
     QFont font_;
     QColor color_ = Qt::white;
@@ -116,7 +141,9 @@ private:
     // Glyphs above 64 pixels Qt's raster engine draws from their outlines every time: such
     // text is drawn once into a picture at its size on the device, and that is put down.
     QImage drawn_;
-    double drawnScale_ = 0;
+    TextLook drawnLook_;
+    bool standIn_ = false;
+    bool aheadAsked_ = false;
 };
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QRegion>
 #include <QWheelEvent>
 #include <QWindow>
+
+#include <cmath>
 
 namespace engine {
 
@@ -95,6 +98,22 @@ Touchable* Stage::hit(QPointF pos) const {
     return fallback;
 }
 
+QList<QRectF> Stage::coveredWhole() const {
+    QList<QRectF> covered;
+    for (const QGraphicsItem* root : screens_->childItems()) {
+        for (QGraphicsItem* child : root->childItems()) {
+            const auto* picture = dynamic_cast<const ImageItem*>(child->toGraphicsObject());
+            if (!picture || !picture->isVisible() || picture->effectiveOpacity() < 1 ||
+                picture->graphicsEffect() || !picture->coversItsRect())
+                continue;
+            // Inside the screens' layer only, which cuts off what runs past it.
+            const QRectF rect = picture->sceneBoundingRect() & screens_->sceneBoundingRect();
+            if (!rect.isEmpty()) covered.append(rect);
+        }
+    }
+    return covered;
+}
+
 void Stage::setOwner(Touchable* t) {
     if (owner_) owner_->activeOn_ = nullptr;
     owner_ = t;
@@ -180,6 +199,9 @@ StageView::StageView(Stage& stage, QWidget* parent)
     setResizeAnchor(QGraphicsView::NoAnchor);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(QColor(24, 8, 20));
+    // drawBackground fills all that nothing opaque covers: the viewport is not filled first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // Pictures decoded for a new scale come in on their own; the window then shows them.
     stage_.images().repaintOnArrival(viewport());
     fit();
@@ -267,7 +289,22 @@ void StageView::wheelEvent(QWheelEvent* event) {
 }
 
 void StageView::drawBackground(QPainter* painter, const QRectF& rect) {
-    painter->fillRect(rect, backgroundBrush());
+    // A screen's background paints over most of the window at every frame: the bars' colour
+    // goes only where no such picture will. Each picture's rectangle is taken a pixel in on
+    // every side, for the whole pixels it is put down at.
+    const QTransform toWindow = painter->worldTransform();
+    QRegion fill(toWindow.mapRect(rect).toAlignedRect());
+    for (const QRectF& covered : stage_.coveredWhole()) {
+        const QRectF inside = toWindow.mapRect(covered).adjusted(1, 1, -1, -1);
+        if (inside.isEmpty()) continue;
+        fill -= QRect(
+            QPoint(int(std::ceil(inside.left())), int(std::ceil(inside.top()))),
+            QPoint(int(std::floor(inside.right())) - 1, int(std::floor(inside.bottom())) - 1));
+    }
+    painter->save();
+    painter->resetTransform();
+    for (const QRect& r : fill) painter->fillRect(r, backgroundBrush());
+    painter->restore();
 }
 
 }  // namespace engine

@@ -76,6 +76,10 @@ public:
     // The topmost Touchable under a point, respecting clips and hidden or disabled objects.
     Touchable* hit(QPointF pos) const;
 
+    // Rectangles of the scene that a screen's opaque pictures (its background) paint over
+    // whole wherever they are drawn: what lies beneath them need not be drawn first.
+    QList<QRectF> coveredWhole() const;
+
 private:
     void build();
     void send(TouchPhase phase, QPointF pos);
