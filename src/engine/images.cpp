@@ -177,11 +177,7 @@ QPixmap ImageStore::pixmap(const QString& path, QSize pixels) {
         const std::shared_ptr<Job> job = *it;
         pending_.erase(it);
         // Under way already: wait for it rather than decode twice; still queued: decode here.
-        int queued = 0;
-        if (!job->state.compare_exchange_strong(queued, 2)) {
-            job->result.wait();
-            result = QPixmap::fromImage(std::move(job->image));
-        }
+        result = QPixmap::fromImage(job->take());
     }
     if (result.isNull()) result = smallerFromCache(path, pixels);
     if (result.isNull()) result = QPixmap::fromImage(decode(path, pixels));
@@ -233,10 +229,7 @@ void ImageStore::setBudget(qint64 bytes) {
 }
 
 void ImageStore::clear() {
-    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
-        int queued = 0;
-        job->state.compare_exchange_strong(queued, 2);
-    }
+    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) job->giveUp();
     workers_.waitForDone();
     pending_.clear();
     failed_.clear();
@@ -258,9 +251,7 @@ void ImageStore::setAhead(QList<QPair<QString, QSizeF>> pictures) {
     for (const auto& [path, size] : std::as_const(ahead_)) wanted.insert(aheadKey(path, size));
     // What was queued for a screen no longer near is not needed now; a decode under way ends.
     for (auto it = pending_.begin(); it != pending_.end();) {
-        int queued = 0;
-        if (!wanted.contains(it.key()) && !(*it)->repaint &&
-            (*it)->state.compare_exchange_strong(queued, 2))
+        if (!wanted.contains(it.key()) && !(*it)->repaint && (*it)->giveUp())
             it = pending_.erase(it);
         else
             ++it;
@@ -296,10 +287,7 @@ void ImageStore::setDisplayScale(double scale) {
     }
     scale_ = scale;
     // What was queued for the old scale is not needed any more.
-    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
-        int queued = 0;
-        job->state.compare_exchange_strong(queued, 2);
-    }
+    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) job->giveUp();
     pending_.clear();
     sizeBudget();
     // The first scale is the launch's: its pictures are wanted at once.
@@ -324,10 +312,8 @@ void ImageStore::queue(const Key& key, bool repaint) {
     job->repaint = repaint;
     pending_.insert(key, job);
     workers_.start([this, job, key] {
-        int queued = 0;
-        if (!job->state.compare_exchange_strong(queued, 1)) return;
-        job->image = decode(key.path, key.pixels);
-        job->done.set_value();
+        if (!job->begin()) return;
+        job->finish(decode(key.path, key.pixels));
         // Into the cache on the GUI thread, as soon as it is free.
         QMetaObject::invokeMethod(
             &receiver_, [this, job, key] { arrived(key, job); }, Qt::QueuedConnection);
@@ -348,8 +334,7 @@ void ImageStore::arrived(const Key& key, const std::shared_ptr<Job>& job) {
 }
 
 void ImageStore::take(const Key& key, const std::shared_ptr<Job>& job) {
-    job->result.wait();
-    QImage image = std::move(job->image);
+    QImage image = job->take();
     if (image.isNull()) {
         if (job->repaint) failed_.insert(key);
         return;

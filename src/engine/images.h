@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <atomic>
-#include <future>
+#include "engine/picture_job.h"
+
 #include <list>
 #include <memory>
 
@@ -110,14 +110,8 @@ private:
     QHash<Key, std::list<Entry>::iterator> index_;
     QHash<qint64, QString> paths_;         // cacheKey of a pixmap handed out -> its file
     mutable QHash<QString, QSize> sizes_;  // read from the files' headers once
-    // A decode on a worker: queued (0), running (1), or given up before it ran (2).
-    struct Job {
-        std::atomic<int> state{0};
-        // The picture, the worker's until done is set, then the GUI thread's to take: moved
-        // into its pixmap, never copied.
-        QImage image;
-        std::promise<void> done;
-        std::shared_future<void> result = done.get_future().share();
+    // A decode on a worker.
+    struct Job : PictureJob {
         bool repaint = false;  // a window waits for it (GUI thread only)
     };
     QHash<Key, std::shared_ptr<Job>> pending_;

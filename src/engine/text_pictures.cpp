@@ -121,10 +121,8 @@ QImage TextPictures::ifReady(const TextLook& look, TextItem* waiting, int priori
         it = pending_.insert(look, job);
         workers_.start(
             [this, job, look] {
-                int queued = 0;
-                if (!job->state.compare_exchange_strong(queued, 1)) return;
-                job->image = look.render();
-                job->done.set_value();
+                if (!job->begin()) return;
+                job->finish(look.render());
                 QMetaObject::invokeMethod(
                     &receiver_, [this, job, look] { arrived(look, job); }, Qt::QueuedConnection);
             },
@@ -143,11 +141,7 @@ QImage TextPictures::picture(const TextLook& look) {
         pending_.erase(it);
         waiting = job->waiting;
         // Under way already: waited for rather than drawn twice; still queued: drawn here.
-        int queued = 0;
-        if (!job->state.compare_exchange_strong(queued, 2)) {
-            job->result.wait();
-            image = std::move(job->image);
-        }
+        image = job->take();
     }
     if (image.isNull()) image = look.render();
     insert(look, image);
@@ -161,8 +155,7 @@ void TextPictures::arrived(const TextLook& look, const std::shared_ptr<Job>& job
     // Taken on the GUI thread meanwhile.
     if (it == pending_.end() || *it != job) return;
     pending_.erase(it);
-    job->result.wait();
-    insert(look, std::move(job->image));
+    insert(look, job->take());
     for (const QPointer<TextItem>& item : std::as_const(job->waiting))
         if (item) item->update();
 }
@@ -198,10 +191,7 @@ void TextPictures::settle() {
 void TextPictures::clear() {
     holdOn_.stop();
     held_.clear();
-    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
-        int queued = 0;
-        job->state.compare_exchange_strong(queued, 2);
-    }
+    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) job->giveUp();
     workers_.waitForDone();
     pending_.clear();
     lru_.clear();

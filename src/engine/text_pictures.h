@@ -13,8 +13,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <atomic>
-#include <future>
+#include "engine/picture_job.h"
+
 #include <list>
 #include <memory>
 
@@ -79,12 +79,7 @@ public:
     void clear();
 
 private:
-    struct Job {
-        // Queued (0), running (1), or given up before it ran (2).
-        std::atomic<int> state{0};
-        QImage image;  // the worker's until done is set
-        std::promise<void> done;
-        std::shared_future<void> result = done.get_future().share();
+    struct Job : PictureJob {
         QList<QPointer<TextItem>> waiting;  // GUI thread only
     };
     struct Entry {

@@ -16,6 +16,10 @@ QString ArtAhead::baseOf(const QString& scene) {
     return scene.endsWith(kEnglishTwin) ? scene.chopped(kEnglishTwin.size()) : scene;
 }
 
+QSizeF ArtAhead::artSize(const engine::ImageStore& images, const QString& name) {
+    return QSizeF(images.sourceSize(QStringLiteral(":/") + name)) / 3.0;
+}
+
 const ArtAhead::Plan* ArtAhead::planOf(const QString& scene) const {
     // The first run's language picker has one name only, its English one.
     auto it = plans_.constFind(scene);
@@ -42,7 +46,7 @@ QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene) {
         if (seen.contains(path)) return;
         seen.insert(path);
         // An empty size stands for the file's own.
-        wanted.append({path, fileSize ? QSizeF() : QSizeF(images_.sourceSize(path)) / 3.0});
+        wanted.append({path, fileSize ? QSizeF() : artSize(images_, name)});
     };
     auto addPlan = [&](const Plan& plan) {
         for (const QString& name : plan.art) add(name, false);

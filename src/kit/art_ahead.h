@@ -48,6 +48,9 @@ public:
 
     // The base name of a scene: its name without the English twin's "_angielski".
     static QString baseOf(const QString& scene);
+    // The size a picture of the art is drawn at unless asked otherwise, in design units: the
+    // art is made at three times it.
+    static QSizeF artSize(const engine::ImageStore& images, const QString& name);
 
 private:
     QString upcomingBackground();

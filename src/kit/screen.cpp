@@ -70,8 +70,7 @@ void Screen::goTo(const QString& base, engine::Transition transition, double ms)
 }
 
 QSizeF Screen::artSize(const QString& name) const {
-    // The art is made at three times its size in design units.
-    return QSizeF(app.stage.images().sourceSize(QStringLiteral(":/") + name)) / 3.0;
+    return ArtAhead::artSize(app.stage.images(), name);
 }
 
 QPixmap Screen::image(const QString& name) const {
