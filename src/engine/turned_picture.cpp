@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -441,6 +442,124 @@ void drawRows(QImage& into, const QRect& rows, const QImage& picture, const QRec
     }
 }
 
+// Four pixels put down over `out`, at `alpha` (in both halves of each lane), the same to the bit
+// as `put` one at a time.
+inline void putFour(std::uint32_t* out, U32x4 s, std::uint32_t alpha, U32x4 both) {
+    if (alpha == 255 && (s[0] & s[1] & s[2] & s[3]) >= 0xff000000U) {
+        std::memcpy(out, &s, sizeof s);
+        return;
+    }
+    if (alpha != 255) s = times(s, both);
+    U32x4 d;
+    std::memcpy(&d, out, sizeof d);
+    const U32x4 rest = 255 - (s >> 24);
+    d = s + times(d, rest | rest << 16);
+    std::memcpy(out, &d, sizeof d);
+}
+
+// Each channel of a and b, (a (256 - w) + b w) / 256 (w in both halves of each lane).
+inline U32x4 between(U32x4 a, U32x4 b, U32x4 w, U32x4 iw) {
+    const U32x4 rb = ((weigh(a & kPairs, iw) + weigh(b & kPairs, w)) >> 8) & kPairs;
+    const U32x4 ag = (weigh((a >> 8) & kPairs, iw) + weigh((b >> 8) & kPairs, w)) & ~kPairs;
+    return rb | ag;
+}
+
+// Upright and only scaled (all of a screen while a window edge is dragged): the same pixels as
+// drawRows<Filter::Upright>, to the bit, several times faster. Where a row falls among the
+// texels is worked out once for all rows; each row's two rows of texels are blended once,
+// four texels at a time, and then along the row, four pixels at a time.
+void drawScaledRows(QImage& into, const QRect& rows, const QImage& picture, const QRect& bounds,
+                    const Outline& outline, const Mapping& m, std::uint32_t alpha) {
+    int first = rows.left(), last = rows.right() + 1;
+    outline.narrow(outline.box.top(), first, last);
+    if (first >= last) return;
+    const int count = last - first;
+    const int fdx = int(m.m11 * kOne);
+    // From texel centres, as drawRows.
+    const int fx0 = int((m.m11 * (first + 0.5) + m.dx) * kOne) - (1 << 15);
+    std::vector<int> left(count), right(count);
+    std::vector<std::uint32_t> weight(count);
+    for (int i = 0, fx = fx0; i < count; ++i, fx += fdx) {
+        const int x1 = fx >> 16;
+        left[i] = std::clamp(x1, bounds.left(), bounds.right());
+        right[i] = std::clamp(x1 + 1, bounds.left(), bounds.right());
+        const std::uint32_t w = std::uint32_t(fx & 0xffff) >> 8;
+        weight[i] = w | w << 16;
+    }
+    // Where four pixels take four texels side by side and the four after them, as they mostly
+    // do near the picture's own size.
+    std::vector<char> side(count);
+    for (int i = 0; i + 4 <= count; ++i) {
+        bool together = true;
+        for (int j = 0; j < 4; ++j)
+            together = together && left[i + j] == left[i] + j && right[i + j] == left[i] + j + 1;
+        side[i] = together;
+    }
+    // The texels the row reads, blended between its two rows of them.
+    const int from = left.front(), to = right.back();
+    std::vector<std::uint32_t> blended(std::size_t(to - from + 1) + 3);
+    std::uint32_t* const texels = blended.data() - from;
+    const std::uint32_t opaque = opaqueBits(picture);
+    const U32x4 both = U32x4{} + (alpha | alpha << 16);
+    int rowsBlended[3] = {INT_MIN, INT_MIN, -1};  // the texel rows and weight of `blended`
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        int f = first, l = last;
+        outline.narrow(y, f, l);
+        if (f >= l) continue;
+        const int fy = int((m.m22 * (y + 0.5) + m.dy) * kOne) - (1 << 15);
+        const int y1 = std::clamp(fy >> 16, bounds.top(), bounds.bottom());
+        const int y2 = std::clamp((fy >> 16) + 1, bounds.top(), bounds.bottom());
+        const int wy = (fy & 0xffff) >> 8;
+        if (rowsBlended[0] != y1 || rowsBlended[1] != y2 || rowsBlended[2] != wy) {
+            rowsBlended[0] = y1;
+            rowsBlended[1] = y2;
+            rowsBlended[2] = wy;
+            const auto* upper = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y1));
+            const auto* lower = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y2));
+            const U32x4 w = U32x4{} + std::uint32_t(wy | wy << 16);
+            const U32x4 iw = U32x4{} + std::uint32_t((256 - wy) | (256 - wy) << 16);
+            int c = from;
+            for (; c + 4 <= to + 1; c += 4) {
+                U32x4 a, b;
+                std::memcpy(&a, upper + c, sizeof a);
+                std::memcpy(&b, lower + c, sizeof b);
+                const U32x4 t = between(a | opaque, b | opaque, w, iw);
+                std::memcpy(texels + c, &t, sizeof t);
+            }
+            for (; c <= to; ++c)
+                texels[c] = narrow(
+                    ((widen(upper[c] | opaque) * (256 - wy) + widen(lower[c] | opaque) * wy) >> 8) &
+                    kLanes);
+        }
+        auto* out = reinterpret_cast<std::uint32_t*>(into.scanLine(y)) + f;
+        int i = f - first;
+        const int end = l - first;
+        for (; i + 4 <= end; i += 4, out += 4) {
+            U32x4 a, b;
+            if (side[i]) {
+                // Four texels in a row, and the four after each: two loads.
+                std::memcpy(&a, texels + left[i], sizeof a);
+                std::memcpy(&b, texels + left[i] + 1, sizeof b);
+            } else {
+                a = U32x4{texels[left[i]], texels[left[i + 1]], texels[left[i + 2]],
+                          texels[left[i + 3]]};
+                b = U32x4{texels[right[i]], texels[right[i + 1]], texels[right[i + 2]],
+                          texels[right[i + 3]]};
+            }
+            U32x4 w;
+            std::memcpy(&w, weight.data() + i, sizeof w);
+            const U32x4 s = between(a, b, w, 0x01000100U - w);
+            if ((s[0] | s[1] | s[2] | s[3]) != 0) putFour(out, s, alpha, both);
+        }
+        for (; i < end; ++i, ++out) {
+            const std::uint32_t w = weight[i] & 0xffff;
+            const Wide s =
+                ((widen(texels[left[i]]) * (256 - w) + widen(texels[right[i]]) * w) >> 8) & kLanes;
+            if (s != 0) put(*out, s, alpha);
+        }
+    }
+}
+
 // Put down at whole pixels, at its own size: each row copied, or blended where not opaque.
 void drawUpright(QImage& into, const QRect& rows, const QImage& picture, QPoint offset,
                  std::uint32_t alpha) {
@@ -538,10 +657,13 @@ bool drawTurnedPicture(QImage& into, const QRect& clip, const QImage& picture, c
     const auto draw = [&](auto filter) {
         drawRows<decltype(filter)::value>(into, rows, picture, bounds, outline, m, alpha);
     };
-    // Upright, the rows are blended first, and then along them; turned, by steps of a
-    // sixteenth, unless the picture is drawn at over eight times its size.
+    // Upright, the rows are blended first, and then along them (only scaled, each row of
+    // texels blended once for a whole row of pixels); turned, by steps of a sixteenth, unless
+    // the picture is drawn at over eight times its size.
     if (!smooth)
         draw(std::integral_constant<Filter, Filter::Nearest>());
+    else if (outline.upright && m.m12 == 0 && m.m21 == 0 && m.m11 > 0 && m.m11 <= 2 && m.m22 > 0)
+        drawScaledRows(into, rows, picture, bounds, outline, m, alpha);
     else if (int(m.m12 * kOne) == 0 && std::abs(m.m11) <= 2)
         draw(std::integral_constant<Filter, Filter::Upright>());
     else if (std::abs(m.m11) < 1.0 / 8 || std::abs(m.m22) < 1.0 / 8)
