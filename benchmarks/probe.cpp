@@ -5,7 +5,8 @@
 //              painted frame and to the menu shown; how long the menu's build took
 //   slides     from every screen a slide to the first it leads to, and from there to the
 //              menu: the longest event while a slide runs, the build included, and the
-//              longest paint
+//              longest paint; which slide had the longest event, and which event it was
+//              (stderr has each slide's)
 //   daisy [S]  the daisy game halfway through, S seconds (10) of swaying: paints, worst paint,
 //              CPU per frame and as % of one core (all threads)
 //   launch     the CPU of all threads over the first 3 s from BENCH_T0
@@ -65,12 +66,18 @@ public:
         if (paint) {
             ++paints;
             worstPaint = std::max(worstPaint, ms);
+            paintInEvent_ += ms;
             for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
                 paintedPixels += qint64(r.width()) * r.height();
             if (onPaint) onPaint();
         }
         if (depth_ == 0) {
-            worstEvent = std::max(worstEvent, ms);
+            ++events;
+            if (ms > worstEvent) {
+                worstEvent = ms;
+                worst = {events, int(event->type()), paintInEvent_};
+            }
+            paintInEvent_ = 0;
             if (afterEvent) afterEvent(ms);
         }
         return result;
@@ -79,18 +86,30 @@ public:
         worstEvent = worstPaint = 0;
         paints = 0;
         paintedPixels = 0;
+        events = 0;
+        worst = {};
     }
+    // The longest event since the figures were reset: which one it was (counted from 1), its
+    // type, and how long the watched widget's paints took in it.
+    struct Worst {
+        int number = 0;
+        int type = 0;
+        double paintMs = 0;
+    };
 
     QObject* watched = nullptr;
     double worstEvent = 0;
     double worstPaint = 0;
     int paints = 0;
     qint64 paintedPixels = 0;  // of the window, in its own (logical) pixels
+    int events = 0;            // delivered from the loop
+    Worst worst;
     std::function<void()> onPaint;
     std::function<void(double)> afterEvent;
 
 private:
     int depth_ = 0;
+    double paintInEvent_ = 0;
 };
 
 void print(const char* name, double value) {
@@ -250,14 +269,48 @@ int main(int argc, char** argv) {
         double worstEvent = 0;
         double worstPaint = 0;
         int slides = 0;
+        QString worstSlide;
+        QString worstPart;
         auto slide = [&](const QString& to) {
+            const QString from = scenes.currentName();
             qtApp.resetFigures();
+            // Where the slide's time goes: the event that builds the screen coming in, the
+            // first paint after it, and the longest of the other events.
+            double build = -1, firstPaint = -1, rest = 0;
+            int painted = 0;
+            qtApp.afterEvent = [&](double ms) {
+                if (build < 0) {
+                    if (scenes.transitioning()) build = ms;
+                } else if (firstPaint < 0 && qtApp.paints > painted) {
+                    firstPaint = ms;
+                } else {
+                    rest = std::max(rest, ms);
+                }
+                painted = qtApp.paints;
+            };
             bench::answerFor(app.state(), to);
             QTimer::singleShot(0, [&] { scenes.go(to, engine::Transition::SlideLeft, 600); });
             runUntil([&] { return scenes.transitioning(); }, 2000);
             runUntil([&] { return !scenes.transitioning(); }, 5000);
-            std::fprintf(stderr, "slide to %s: event %.1f ms, paint %.1f ms\n", qPrintable(to),
-                         qtApp.worstEvent, qtApp.worstPaint);
+            qtApp.afterEvent = nullptr;
+            const auto& w = qtApp.worst;
+            const QString part = QStringLiteral(
+                                     "event %1 of %2 (type %3, %4 ms of paint), build %5 ms, first "
+                                     "paint %6 ms, others at most %7 ms")
+                                     .arg(w.number)
+                                     .arg(qtApp.events)
+                                     .arg(w.type)
+                                     .arg(w.paintMs, 0, 'f', 1)
+                                     .arg(build, 0, 'f', 1)
+                                     .arg(firstPaint, 0, 'f', 1)
+                                     .arg(rest, 0, 'f', 1);
+            std::fprintf(stderr, "slide %s -> %s: event %.1f ms, paint %.1f ms; %s\n",
+                         qPrintable(from), qPrintable(to), qtApp.worstEvent, qtApp.worstPaint,
+                         qPrintable(part));
+            if (qtApp.worstEvent > worstEvent) {
+                worstSlide = from + QStringLiteral("->") + to;
+                worstPart = part;
+            }
             worstEvent = std::max(worstEvent, qtApp.worstEvent);
             worstPaint = std::max(worstPaint, qtApp.worstPaint);
             ++slides;
@@ -281,6 +334,9 @@ int main(int argc, char** argv) {
         print("slides", slides);
         print("slide_worst_event_ms", worstEvent);
         print("slide_worst_paint_ms", worstPaint);
+        // The slide of the longest event, and where its time went.
+        std::printf("slide_worst %s\nslide_worst_breakdown %s\n", qPrintable(worstSlide),
+                    qPrintable(worstPart));
         return 0;
     }
 

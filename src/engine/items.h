@@ -110,6 +110,7 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    bool event(QEvent* event) override;
 
 private:
     void layout();
