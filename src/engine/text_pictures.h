@@ -73,6 +73,8 @@ public:
     // Runs the GUI thread's events until every drawing asked for is in and the texts waiting
     // for them have been told: a settled start for tests and measurements.
     static void settle();
+    // How long a new scale must hold before its pictures are asked for (250 ms unless set).
+    void setHold(int ms) { holdOn_.setInterval(ms); }
 
     qint64 bytesUsed() const { return used_; }
     void setBudget(qint64 bytes);
