@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     if (scenario != QStringLiteral("walks"))
         pump = std::make_unique<engine::ClockPump>(app.clock());
     engine::StageView view(app.stage());
+    services.setWindow(&view);
     view.resize(bench::kWindowWidth, bench::kWindowHeight);
     qtApp.watched = view.viewport();
 
