@@ -152,6 +152,13 @@ int main(int argc, char** argv) {
     view.resize(bench::kWindowWidth, bench::kWindowHeight);
     qtApp.watched = view.viewport();
 
+    // As the app launches (src/main.cpp): the window shown, and the launch begun once it has
+    // painted its first frame.
+    auto launch = [&] {
+        QObject::connect(&view, &engine::StageView::firstFramePainted, &view,
+                         [&app] { app.start(); });
+        view.show();
+    };
     auto menuShown = [&] {
         return scenes.currentName() == QStringLiteral("wybor") && !scenes.transitioning();
     };
@@ -184,8 +191,7 @@ int main(int argc, char** argv) {
                 print("decoding_ahead_at_menu", app.stage().images().busy());
             }
         };
-        view.show();
-        app.start();
+        launch();
         runUntil(menuShown, 20000);
         // The frame that shows the menu at rest.
         const int painted = qtApp.paints;
@@ -197,8 +203,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    view.show();
-    app.start();
+    if (scenario == QStringLiteral("walks")) {
+        // The walks deliver the frames themselves, none through the window system: launched
+        // at once.
+        view.show();
+        app.start();
+    } else {
+        launch();
+    }
 
     if (scenario == QStringLiteral("launch")) {
         // The CPU of all threads over the first 3 s of the process.

@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
     place.restore({height * 2 / 3, height});
     // Ctrl+Q closes the window as in every desktop program (keeping its place on the way).
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
+    // The launch begins once the window has shown its first frame (the window's colour: the
+    // loading screen fades in from nothing), so the window comes up without waiting for the
+    // loading screen's pictures.
+    QObject::connect(&view, &engine::StageView::firstFramePainted, &view, [&app] { app.start(); });
     view.show();
-
-    app.start();
     return QApplication::exec();
 }
