@@ -59,8 +59,12 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     nameTheApp();
     QGuiApplication::setDesktopFileName(QStringLiteral(AMORIFA_APP_ID));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("amorifa"), QIcon(QStringLiteral(":/icon.png"))));
+    // The theme's icon, or else the app's own, which is read only when needed: reading it
+    // would hold the window up.
+    QIcon icon = QIcon::fromTheme(QStringLiteral("amorifa"));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        icon = QIcon(QStringLiteral(":/icon.png"));
+    QApplication::setWindowIcon(icon);
     QCommandLineParser parser;
     describe(parser);
     parser.process(qtApp);
@@ -74,16 +78,18 @@ int main(int argc, char** argv) {
     engine::ImageStore pictures;
     App app(desktopServices.services(), pictures);
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
+    // The desktop is asked just before the launch (below): its answer may keep the session bus
+    // and a helper program busy for a while, and nothing moves on the window's first frame.
     std::unique_ptr<sys::MotionPreference> motion;
-    if (parser.isSet(QStringLiteral("reduce-motion")) ||
-        parser.isSet(QStringLiteral("full-motion"))) {
-        app.stage().setReducedMotion(parser.isSet(QStringLiteral("reduce-motion")));
-    } else {
+    const bool motionForced = parser.isSet(QStringLiteral("reduce-motion")) ||
+                              parser.isSet(QStringLiteral("full-motion"));
+    if (motionForced) app.stage().setReducedMotion(parser.isSet(QStringLiteral("reduce-motion")));
+    auto followDesktopMotion = [&app, &motion] {
         motion = std::make_unique<sys::MotionPreference>();
         app.stage().setReducedMotion(motion->reduced());
         QObject::connect(motion.get(), &sys::MotionPreference::changed,
                          [&app](bool reduced) { app.stage().setReducedMotion(reduced); });
-    }
+    };
 
     engine::ClockPump pump(app.clock());
     engine::StageView view(app.stage());
@@ -114,8 +120,11 @@ int main(int argc, char** argv) {
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
     // The launch begins once the window has shown its first frame (the window's colour: the
     // loading screen fades in from nothing), so the window comes up without waiting for the
-    // loading screen's pictures.
-    QObject::connect(&view, &engine::StageView::firstFramePainted, &view, [&app] { app.start(); });
+    // loading screen's pictures or the desktop's motion preference.
+    QObject::connect(&view, &engine::StageView::firstFramePainted, &view, [&] {
+        if (!motionForced) followDesktopMotion();
+        app.start();
+    });
     view.show();
     return QApplication::exec();
 }
