@@ -13,8 +13,9 @@ namespace sys {
 // stays silent if there is none. Played before that, it brings the module in at once.
 class ModuleSound::Waiting final : public SoundEffect {
 public:
-    Waiting(ModuleSound& owner, QString resource) : owner_(&owner), resource_(std::move(resource)) {
-        owner.waiting_.push_back(this);
+    // Without an owner, silent from the start (the module was brought in without sound).
+    Waiting(ModuleSound* owner, QString resource) : owner_(owner), resource_(std::move(resource)) {
+        if (owner_) owner_->waiting_.push_back(this);
     }
     ~Waiting() override {
         if (owner_) std::erase(owner_->waiting_, this);
@@ -48,9 +49,7 @@ ModuleSound::~ModuleSound() {
 
 std::unique_ptr<SoundEffect> ModuleSound::load(const QString& resource) {
     if (real_) return real_->load(resource);
-    auto effect = std::make_unique<Waiting>(*this, resource);
-    if (in_) effect->settle(nullptr);
-    return effect;
+    return std::make_unique<Waiting>(in_ ? nullptr : this, resource);
 }
 
 void ModuleSound::find() {

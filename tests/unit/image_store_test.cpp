@@ -142,7 +142,9 @@ TEST_F(ImageStoreTest, KnowsTheSizeOfEveryFilesPictureFromItsHeader) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(store.sourceSize(c.path).isValid(), c.size.isValid());
-        if (c.size.isValid()) EXPECT_EQ(store.sourceSize(c.path), c.size);
+        if (c.size.isValid()) {
+            EXPECT_EQ(store.sourceSize(c.path), c.size);
+        }
     }
 }
 

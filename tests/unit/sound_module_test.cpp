@@ -22,8 +22,11 @@ bool multimediaMapped() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
 }
 
+// As the tests' program starts, with every room of the app linked and no test run yet.
+const bool kMultimediaAtStart = multimediaMapped();
+
 TEST(SoundModuleTest, TheProgramHasNoMultimediaUntilTheModuleIsLoadedFromItsFolder) {
-    EXPECT_FALSE(multimediaMapped());
+    EXPECT_FALSE(kMultimediaAtStart);
     fakes::Console console;
     QTemporaryDir empty;
     // The first folder without it, the second the build's.
@@ -88,9 +91,10 @@ TEST(SoundModuleTest, WithoutAModuleThatLoadsTheAppIsSilentAndSaysSoOnce) {
         ASSERT_EQ(console.lines.size(), 1) << console.lines.join(u'\n').toStdString();
         EXPECT_TRUE(console.lines.front().startsWith(QLatin1String(c.reason)))
             << console.lines.front().toStdString();
-        if (!c.file.isEmpty())
+        if (!c.file.isEmpty()) {
             EXPECT_TRUE(console.lines.front().contains(dir.path()))
                 << console.lines.front().toStdString();
+        }
     }
 }
 
