@@ -47,6 +47,14 @@ void answerWithoutDisplay(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
 }
 
+// The windows' icon: the theme's, or else the app's own, read only when the theme has none.
+void giveTheIcon() {
+    QIcon icon = QIcon::fromTheme(QStringLiteral("amorifa"));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        icon = QIcon(QStringLiteral(":/icon.png"));
+    QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,12 +67,6 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     nameTheApp();
     QGuiApplication::setDesktopFileName(QStringLiteral(AMORIFA_APP_ID));
-    // The theme's icon, or else the app's own, which is read only when needed: reading it
-    // would hold the window up.
-    QIcon icon = QIcon::fromTheme(QStringLiteral("amorifa"));
-    if (icon.isNull() || icon.availableSizes().isEmpty())
-        icon = QIcon(QStringLiteral(":/icon.png"));
-    QApplication::setWindowIcon(icon);
     QCommandLineParser parser;
     describe(parser);
     parser.process(qtApp);
@@ -120,8 +122,12 @@ int main(int argc, char** argv) {
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
     // The launch begins once the window has shown its first frame (the window's colour: the
     // loading screen fades in from nothing), so the window comes up without waiting for the
-    // loading screen's pictures or the desktop's motion preference.
+    // loading screen's pictures or the desktop's motion preference. The window's icon comes
+    // first then: the theme's look-up and the icon at each of its sizes handed to the window
+    // system take longer than that frame, and so the icon comes no later than it did when it
+    // was given before the window showed.
     QObject::connect(&view, &engine::StageView::firstFramePainted, &view, [&] {
+        giveTheIcon();
         if (!motionForced) followDesktopMotion();
         app.start();
     });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary in a real (virtual) window: the first launch shows the language screen and a
 # click on "Polski" writes the flags; the next launch reads them back and opens the Polish
-# menu, whose settings screen switches to English; the clicks sound through the sound module.
+# menu, whose settings screen switches to English; the window has its icon and the clicks sound
+# through the sound module.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
@@ -20,6 +21,8 @@ waitFlags() {
 
 start first
 sleep 3                 # the loading screen, then the language screen slides up
+# The window's icon, given once the first frame is painted.
+xprop -id "$win" -len 8 _NET_WM_ICON | grep -q 'Icon (' || { echo "the window has no icon"; exit 1; }
 click 272 240           # "Polski"
 waitFlags 0/100
 stop
