@@ -167,9 +167,17 @@ int main(int argc, char** argv) {
     if (scenario != QStringLiteral("walks"))
         pump = std::make_unique<engine::ClockPump>(app.clock());
     engine::StageView view(app.stage());
+    services.setWindow(&view);
     view.resize(bench::kWindowWidth, bench::kWindowHeight);
     qtApp.watched = view.viewport();
 
+    // As the app launches (src/main.cpp): the window shown, and the launch begun once it has
+    // painted its first frame.
+    auto launch = [&] {
+        QObject::connect(&view, &engine::StageView::firstFramePainted, &view,
+                         [&app] { app.start(); });
+        view.show();
+    };
     auto menuShown = [&] {
         return scenes.currentName() == QStringLiteral("wybor") && !scenes.transitioning();
     };
@@ -202,8 +210,7 @@ int main(int argc, char** argv) {
                 print("decoding_ahead_at_menu", app.stage().images().busy());
             }
         };
-        view.show();
-        app.start();
+        launch();
         runUntil(menuShown, 20000);
         // The frame that shows the menu at rest.
         const int painted = qtApp.paints;
@@ -215,8 +222,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    view.show();
-    app.start();
+    if (scenario == QStringLiteral("walks")) {
+        // The walks deliver the frames themselves, none through the window system: launched
+        // at once.
+        view.show();
+        app.start();
+    } else {
+        launch();
+    }
 
     if (scenario == QStringLiteral("launch")) {
         // The CPU of all threads over the first 3 s of the process.

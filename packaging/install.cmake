@@ -19,6 +19,7 @@ target_compile_definitions(amorifa PRIVATE
   AMORIFA_VERSION="${PROJECT_VERSION}" AMORIFA_APP_ID="${AMORIFA_APP_ID}")
 
 install(TARGETS amorifa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS amorifa_sound LIBRARY DESTINATION ${AMORIFA_SOUND_INSTALL_DIR})
 install(FILES ${AMORIFA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${AMORIFA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
@@ -48,6 +49,7 @@ if(AMORIFA_TESTS)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/validate.sh ${AMORIFA_DESKTOP_FILE} ${AMORIFA_METAINFO_FILE})
   set_tests_properties(desktop_files_valid PROPERTIES SKIP_RETURN_CODE 77)
   add_test(NAME install_tree
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${AMORIFA_APP_ID})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${AMORIFA_APP_ID}
+            ${AMORIFA_SOUND_INSTALL_DIR}/$<TARGET_FILE_NAME:amorifa_sound>)
   set_tests_properties(install_tree PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

@@ -47,6 +47,14 @@ void answerWithoutDisplay(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
 }
 
+// The windows' icon: the theme's, or else the app's own, read only when the theme has none.
+void giveTheIcon() {
+    QIcon icon = QIcon::fromTheme(QStringLiteral("amorifa"));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        icon = QIcon(QStringLiteral(":/icon.png"));
+    QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +67,6 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     nameTheApp();
     QGuiApplication::setDesktopFileName(QStringLiteral(AMORIFA_APP_ID));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("amorifa"), QIcon(QStringLiteral(":/icon.png"))));
     QCommandLineParser parser;
     describe(parser);
     parser.process(qtApp);
@@ -74,16 +80,18 @@ int main(int argc, char** argv) {
     engine::ImageStore pictures;
     App app(desktopServices.services(), pictures);
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
+    // The desktop is asked just before the launch (below): its answer may keep the session bus
+    // and a helper program busy for a while, and nothing moves on the window's first frame.
     std::unique_ptr<sys::MotionPreference> motion;
-    if (parser.isSet(QStringLiteral("reduce-motion")) ||
-        parser.isSet(QStringLiteral("full-motion"))) {
-        app.stage().setReducedMotion(parser.isSet(QStringLiteral("reduce-motion")));
-    } else {
+    const bool motionForced = parser.isSet(QStringLiteral("reduce-motion")) ||
+                              parser.isSet(QStringLiteral("full-motion"));
+    if (motionForced) app.stage().setReducedMotion(parser.isSet(QStringLiteral("reduce-motion")));
+    auto followDesktopMotion = [&app, &motion] {
         motion = std::make_unique<sys::MotionPreference>();
         app.stage().setReducedMotion(motion->reduced());
         QObject::connect(motion.get(), &sys::MotionPreference::changed,
                          [&app](bool reduced) { app.stage().setReducedMotion(reduced); });
-    }
+    };
 
     engine::ClockPump pump(app.clock());
     engine::StageView view(app.stage());
@@ -112,8 +120,17 @@ int main(int argc, char** argv) {
     place.restore({height * 2 / 3, height});
     // Ctrl+Q closes the window as in every desktop program (keeping its place on the way).
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
+    // The launch begins once the window has shown its first frame (the window's colour: the
+    // loading screen fades in from nothing), so the window comes up without waiting for the
+    // loading screen's pictures or the desktop's motion preference. The window's icon comes
+    // first then: the theme's look-up and the icon at each of its sizes handed to the window
+    // system take longer than that frame, and so the icon comes no later than it did when it
+    // was given before the window showed.
+    QObject::connect(&view, &engine::StageView::firstFramePainted, &view, [&] {
+        giveTheIcon();
+        if (!motionForced) followDesktopMotion();
+        app.start();
+    });
     view.show();
-
-    app.start();
     return QApplication::exec();
 }

@@ -1,9 +1,11 @@
 #include "engine/images.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QMetaObject>
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 #include <utility>
@@ -47,6 +49,24 @@ void letFileDataGo(const QString& path) {
 #endif
 }
 
+// The size of a file's picture. A PNG's is read from its first chunk (IHDR) straight away:
+// Qt's image reader loads every image format plugin it has the first time it is asked,
+// milliseconds the launch would otherwise spend before its first frame. Any other file is
+// asked of the reader; invalid when there is no picture.
+QSize pictureSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImageReader(path).size();
+    const QByteArray head = file.read(24);
+    static constexpr char kStart[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    if (head.size() < 24 || !head.startsWith(QByteArrayView(kStart, sizeof kStart - 1)))
+        return QImageReader(path).size();
+    const auto w = qFromBigEndian<quint32>(head.constData() + 16);
+    const auto h = qFromBigEndian<quint32>(head.constData() + 20);
+    // The format allows up to 2^31 - 1 each way; zero is not a picture.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return {};
+    return QSize(int(w), int(h));
+}
+
 // Decodes a file and scales it once, smoothly, to the size it is drawn at, in the format the
 // screen draws fastest: premultiplied, or without alpha when every pixel is opaque.
 QImage decode(const QString& path, QSize pixels) {
@@ -55,7 +75,7 @@ QImage decode(const QString& path, QSize pixels) {
     QString file = path;
     if (path.startsWith(QStringLiteral(":/")) && path.indexOf(QLatin1Char('/'), 2) < 0) {
         const QString half = QStringLiteral(":/half/") + path.mid(2);
-        const QSize size = QImageReader(half).size();
+        const QSize size = pictureSize(half);
         if (size.isValid() && pixels.width() <= size.width() && pixels.height() <= size.height())
             file = half;
     }
@@ -120,7 +140,7 @@ ImageStore* ImageStore::of(const QGraphicsScene* scene) {
 
 QSize ImageStore::sourceSize(const QString& path) const {
     auto it = sizes_.find(path);
-    if (it == sizes_.end()) it = sizes_.insert(path, QImageReader(path).size());
+    if (it == sizes_.end()) it = sizes_.insert(path, pictureSize(path));
     return *it;
 }
 

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -240,6 +241,12 @@ void StageView::showEvent(QShowEvent* event) {
 void StageView::screenChanged() {
     fit();
     viewport()->update();
+}
+
+void StageView::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    if (std::exchange(painted_, true)) return;
+    QMetaObject::invokeMethod(this, &StageView::firstFramePainted, Qt::QueuedConnection);
 }
 
 void StageView::resizeEvent(QResizeEvent* event) {

@@ -107,7 +107,13 @@ public:
     ~StageView() override;
     Stage& stage() const { return stage_; }
 
+signals:
+    // Once, from the event loop, when the window's first frame has been painted: what need
+    // not be on it can begin then, without holding the window up.
+    void firstFramePainted();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -123,6 +129,7 @@ private:
     void screenChanged();
     Stage& stage_;
     bool touching_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace engine

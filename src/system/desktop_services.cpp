@@ -4,12 +4,15 @@
 
 namespace sys {
 
-DesktopServices::DesktopServices(const QString& documentsFolder) : storage_(documentsFolder) {}
+DesktopServices::DesktopServices(const QString& documentsFolder, QStringList soundPlaces)
+    : sound_(console_, std::move(soundPlaces)), storage_(documentsFolder) {}
 
 void DesktopServices::setWindow(engine::StageView* window) {
     alerts_.setWindow(window);
     menu_.setWindow(window);
     saveDialog_.setWindow(window);
+    QObject::connect(window, &engine::StageView::firstFramePainted, &windowSignals_,
+                     [this] { sound_.loadInBackground(); });
 }
 
 }  // namespace sys

@@ -2,6 +2,9 @@
 
 #include "system/qt_services.h"
 #include "system/qt_share_services.h"
+#include "system/sound_module.h"
+
+#include <QObject>
 
 namespace engine {
 class StageView;
@@ -10,10 +13,14 @@ class StageView;
 namespace sys {
 
 // The services of the running app, Qt's own, owned together: the documents in a folder of
-// the file system; alerts, menus and dialogs over the app's window once it is given.
+// the file system; alerts, menus and dialogs over the app's window once it is given; the sound
+// from its module (system/sound_module.h), brought in once that window has painted its first
+// frame, or at the first sound played.
 class DesktopServices final {
 public:
-    explicit DesktopServices(const QString& documentsFolder);
+    // The sound module is looked for in soundPlaces.
+    explicit DesktopServices(const QString& documentsFolder,
+                             QStringList soundPlaces = soundModulePlaces());
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
@@ -21,12 +28,12 @@ public:
     void setWindow(engine::StageView* window);
 
 private:
-    QtSound sound_;
+    StdErrConsole console_;
+    ModuleSound sound_;
     FolderStorage storage_;
     QtBrowser browser_;
     SystemClock clock_;
     QtRandom random_;
-    StdErrConsole console_;
     QtAlerts alerts_;
     QtContextMenu menu_;
     QtSaveDialog saveDialog_;
@@ -34,6 +41,7 @@ private:
     SaveFileWriter files_;
     Services services_{sound_,  storage_, browser_,    clock_,     random_, console_,
                        alerts_, menu_,    saveDialog_, clipboard_, files_};
+    QObject windowSignals_;  // receives the window's signals while the services live
 };
 
 }  // namespace sys

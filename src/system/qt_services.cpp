@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -24,26 +23,6 @@
 #include <unistd.h>
 
 namespace sys {
-
-namespace {
-
-class QtSoundEffect final : public SoundEffect {
-public:
-    explicit QtSoundEffect(const QString& resource) {
-        effect_.setSource(QUrl(QStringLiteral("qrc:/") + resource));
-        effect_.setVolume(0.8);
-    }
-    void play() override { effect_.play(); }
-
-private:
-    QSoundEffect effect_;
-};
-
-}  // namespace
-
-std::unique_ptr<SoundEffect> QtSound::load(const QString& resource) {
-    return std::make_unique<QtSoundEffect>(resource);
-}
 
 FolderStorage::FolderStorage(QString folder) : folder_(std::move(folder)) {}
 FolderStorage::~FolderStorage() = default;

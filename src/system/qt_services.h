@@ -9,11 +9,6 @@
 
 namespace sys {
 
-class QtSound final : public Sound {
-public:
-    std::unique_ptr<SoundEffect> load(const QString& resource) override;
-};
-
 // Documents live in a folder of the file system (the app's data folder in the running app,
 // a temporary one in tests; none when there is no home folder); resources come from the Qt
 // resource system. Only regular files are read (never through a link, never a pipe or

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh folder gives the desktop what it looks for: the program in
 # bin/, its menu entry naming that program and an installed icon, the icon at every size of
-# the hicolor theme and scalable, the AppStream data naming the menu entry.
-#   install_tree.sh BUILD_DIR APP_ID
+# the hicolor theme and scalable, the AppStream data naming the menu entry; the sound module in
+# the app's library folder, which the installed program loads once its window is up.
+#   install_tree.sh BUILD_DIR APP_ID MODULE (the sound module's path under the prefix)
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=$2 module=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -40,4 +41,17 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the AppStream data has no release $version"
 "$root/usr/bin/amorifa" --help | grep -q -- "--version" || fail "--help does not list --version"
 if "$root/usr/bin/amorifa" --no-such-option >/dev/null 2>&1; then fail "an unknown option is accepted"; fi
+
+# The sound is a module of its own: the program does not link Qt Multimedia, and loads the
+# module from beside itself once its first frame is painted.
+[ -f "$root/usr/$module" ] || fail "no sound module $module"
+if ldd "$root/usr/bin/amorifa" | grep -q libQt6Multimedia; then fail "the program links Qt Multimedia"; fi
+log=$root/run.log
+HOME=$root LD_DEBUG=files "$root/usr/bin/amorifa" >"$log" 2>&1 &
+pid=$!
+loaded="file=$root/usr/$module \[0\];  generating link map"
+for _ in $(seq 200); do grep -q "$loaded" "$log" && break; sleep 0.1; done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+grep -q "$loaded" "$log" || { grep -v '^ *[0-9]*:' "$log"; fail "the installed program did not load its sound module"; }
 echo "installed tree is complete"

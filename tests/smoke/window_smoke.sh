@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary in a real (virtual) window: the first launch shows the language screen and a
 # click on "Polski" writes the flags; the next launch reads them back and opens the Polish
-# menu, whose settings screen switches to English.
+# menu, whose settings screen switches to English; the window has its icon and the clicks sound
+# through the sound module.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
@@ -20,6 +21,8 @@ waitFlags() {
 
 start first
 sleep 3                 # the loading screen, then the language screen slides up
+# The window's icon, given once the first frame is painted.
+xprop -id "$win" -len 8 _NET_WM_ICON | grep -q 'Icon (' || { echo "the window has no icon"; exit 1; }
 click 272 240           # "Polski"
 waitFlags 0/100
 stop
@@ -35,6 +38,8 @@ stop
 # Both flags were read back: only the start-up mark is missing.
 errors=$(grep -c '^File error: ' "$work/second.log" || true)
 [ "$errors" = 1 ] || { echo "expected one file error on the second launch, got $errors"; cat "$work/second.log"; exit 1; }
+# Its clicks were played through the sound module beside it.
+if grep -h '^No sound' "$work/first.log" "$work/second.log"; then echo "no sound module loaded"; exit 1; fi
 echo "window smoke: ok"
 INNER
 in_window "$app" "$docs" "$work"

@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageReader>
@@ -107,6 +108,44 @@ TEST_F(ImageStoreTest, DecodesOnceAtTheSizeAskedAndKnowsTheFile) {
     EXPECT_TRUE(store.pixmap(dir_.filePath(QStringLiteral("none.png")), {4, 4}).isNull());
     EXPECT_EQ(store.bytesUsed(), used);
     EXPECT_TRUE(store.pixmap(path, {0, 4}).isNull());
+}
+
+// The size of a file's picture, from its header: a PNG's read straight from its first chunk,
+// any other picture's asked of Qt's reader; nothing for a file that holds no picture.
+TEST_F(ImageStoreTest, KnowsTheSizeOfEveryFilesPictureFromItsHeader) {
+    const QString png = file(QStringLiteral("wide.png"), 300, 7, grey);
+    QFile whole(png);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    auto write = [&](const QString& name, const QByteArray& data) {
+        QFile f(dir_.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return f.fileName();
+    };
+    QByteArray noWidth = bytes;
+    noWidth.replace(16, 4, QByteArray(4, '\0'));
+    QImage tall(3, 40, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    const struct {
+        const char* what;
+        QString path;
+        QSize size;
+    } cases[] = {
+        {"a PNG", png, {300, 7}},
+        {"another picture", save(QStringLiteral("tall.bmp"), tall), {3, 40}},
+        {"no picture", write(QStringLiteral("text.png"), "not a picture at all, only text"), {}},
+        {"a PNG's first bytes", write(QStringLiteral("cut.png"), bytes.left(20)), {}},
+        {"a PNG of no width", write(QStringLiteral("flat.png"), noWidth), {}},
+        {"no file", dir_.filePath(QStringLiteral("none.png")), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store.sourceSize(c.path).isValid(), c.size.isValid());
+        if (c.size.isValid()) {
+            EXPECT_EQ(store.sourceSize(c.path), c.size);
+        }
+    }
 }
 
 TEST_F(ImageStoreTest, ScalesInFullColourWhateverTheFileHolds) {

@@ -241,3 +241,40 @@ TEST(StageView, TextsBuiltInOneEventGetTheirStandInsEachInItsOwnEventBeforeThePa
 }
 
 }  // namespace
+
+// What need not be on the first frame begins once it has been painted: told once, from the
+// event loop after that paint, never from inside a paint, and not for the frames after.
+TEST(StageView, TellsOnceWhenItsFirstFrameHasBeenPainted) {
+    struct CountingView final : engine::StageView {
+        using StageView::StageView;
+        void paintEvent(QPaintEvent* event) override {
+            painting = true;
+            StageView::paintEvent(event);
+            painting = false;
+            ++paints;
+        }
+        bool painting = false;
+        int paints = 0;
+    };
+    engine::Stage stage;
+    CountingView view(stage);
+    int told = 0;
+    int paintsWhenTold = -1;
+    QObject::connect(&view, &engine::StageView::firstFramePainted, [&] {
+        EXPECT_FALSE(view.painting);
+        ++told;
+        paintsWhenTold = view.paints;
+    });
+    view.resize(200, 300);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(told, 0);  // never shown, never painted
+    view.show();
+    for (int i = 0; i < 20 && told == 0; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(told, 1);
+    EXPECT_GE(paintsWhenTold, 1);
+    view.viewport()->repaint();
+    view.viewport()->update();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_GT(view.paints, paintsWhenTold);
+    EXPECT_EQ(told, 1);
+}
