@@ -2,9 +2,8 @@
 
 #include "engine/images.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontMetricsF>
+#include <QMetaObject>
 #include <QPainter>
 
 #include <algorithm>
@@ -297,38 +296,30 @@ QVariant TextItem::itemChange(GraphicsItemChange change, const QVariant& value) 
     return QGraphicsObject::itemChange(change, value);
 }
 
-namespace {
-// Asks a text to draw ahead: posted ahead of the window's next paint.
-const QEvent::Type kDrawAhead = QEvent::Type(QEvent::registerEventType());
-}  // namespace
-
 void TextItem::drawAhead() {
     if (aheadAsked_ || !ImageStore::of(scene())) return;
     aheadAsked_ = true;
-    // Once the changes of this event are made, and before the window paints them: a screen
-    // built in this event shows its texts in its first frame, and each of their stand-ins is
-    // made in an event of its own rather than all of them in that frame's paint.
-    QCoreApplication::postEvent(this, new QEvent(kDrawAhead), Qt::HighEventPriority);
-}
-
-bool TextItem::event(QEvent* event) {
-    if (event->type() != kDrawAhead) return QGraphicsObject::event(event);
-    aheadAsked_ = false;
-    const ImageStore* store = ImageStore::of(scene());
-    // The scale of the window's stage; a window's view draws text antialiased.
-    if (!store || !isVisible() || !large(store->displayScale())) return true;
-    const TextLook want = look(store->displayScale(), true);
-    TextPictures& pictures = TextPictures::instance();
-    if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
-        keep(std::move(ready), want, false);
-        return true;
-    }
-    // Shown at once (a scroll area's text does not slide in): its stand-in is made now.
-    if (sceneBoundingRect().intersects(scene()->sceneRect()))
-        keep(standIn(want), want, true);
-    else
-        pictures.ifReady(quick(want), nullptr, 1);
-    return true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            aheadAsked_ = false;
+            const ImageStore* store = ImageStore::of(scene());
+            // The scale of the window's stage; a window's view draws text antialiased.
+            if (!store || !isVisible() || !large(store->displayScale())) return;
+            const TextLook want = look(store->displayScale(), true);
+            TextPictures& pictures = TextPictures::instance();
+            if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
+                keep(std::move(ready), want, false);
+                return;
+            }
+            // Shown at once (a scroll area's text does not slide in): its stand-in is made
+            // now, in an event of its own, not in the window's next paint with all the others.
+            if (sceneBoundingRect().intersects(scene()->sceneRect()))
+                keep(standIn(want), want, true);
+            else
+                pictures.ifReady(quick(want), nullptr, 1);
+        },
+        Qt::QueuedConnection);
 }
 
 void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {

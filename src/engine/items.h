@@ -110,7 +110,6 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    bool event(QEvent* event) override;
 
 private:
     void layout();

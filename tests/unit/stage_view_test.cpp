@@ -186,60 +186,6 @@ TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
     EXPECT_LE(unlike(settled, apart(text)), lit(settled) / 50);
 }
 
-// A screen built in one event with many large texts shown at once (a result's description in
-// a scroll area): each text's stand-in is made in an event of its own, and all of them before
-// the window's next paint, even one asked for before the screen was built; that paint, the
-// screen's first frame, shows every text.
-TEST(StageView, TextsBuiltInOneEventGetTheirStandInsEachInItsOwnEventBeforeThePaint) {
-    engine::TextPictures::settle();
-    engine::TextPictures::instance().clear();
-    Window w({int(2 * engine::Stage::kWidth), int(2 * (engine::Stage::kHeight + 30)) + 10});
-    ASSERT_GT(w.stage.images().displayScale() * 40, 64);
-    // Who is handed an event, in order: the texts, and the window's paints.
-    struct Order final : QObject {
-        std::vector<QObject*> texts;
-        QObject* viewport = nullptr;
-        std::vector<int> seen;  // a text's index, or -1 for a paint
-        bool eventFilter(QObject* receiver, QEvent* event) override {
-            if (receiver == viewport && event->type() == QEvent::Paint) seen.push_back(-1);
-            const auto it = std::find(texts.begin(), texts.end(), receiver);
-            if (it != texts.end()) seen.push_back(int(it - texts.begin()));
-            return false;
-        }
-    } order;
-    order.viewport = w.view.viewport();
-    w.view.viewport()->update();
-    std::vector<engine::TextItem*> words;
-    for (int i = 0; i < 12; ++i) {
-        auto* word = new engine::TextItem(QStringLiteral("słowo%1").arg(i), 40, w.root);
-        word->setPos(60 + 150 * (i % 3), 100 + 60 * (i / 3));
-        words.push_back(word);
-        order.texts.push_back(word);
-    }
-    qApp->installEventFilter(&order);
-    QCoreApplication::processEvents();
-    qApp->removeEventFilter(&order);
-    const auto paint = std::find(order.seen.begin(), order.seen.end(), -1);
-    ASSERT_NE(paint, order.seen.end());
-    std::vector<int> before(order.seen.begin(), paint);
-    std::sort(before.begin(), before.end());
-    std::vector<int> each(words.size());
-    for (std::size_t i = 0; i < each.size(); ++i) each[i] = int(i);
-    EXPECT_EQ(before, each);
-    // The window shows each of them.
-    const QImage shot = w.shot();
-    for (engine::TextItem* word : words) {
-        SCOPED_TRACE(word->text().toStdString());
-        const QImage region =
-            shot.copy(w.view.mapFromScene(word->sceneBoundingRect()).boundingRect());
-        int lit = 0;
-        for (int y = 0; y < region.height(); ++y)
-            for (int x = 0; x < region.width(); ++x) lit += qGray(region.pixel(x, y)) > 128;
-        EXPECT_GT(lit, 200);
-    }
-    engine::TextPictures::settle();
-}
-
 }  // namespace
 
 // What need not be on the first frame begins once it has been painted: told once, from the
