@@ -22,7 +22,7 @@ bus=$!
 trap 'kill "$pid" "$bus" "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" --reduce-motion 2>"$work/app.log" &
 pid=$!
-timeout 90 /usr/bin/python3 "$work/reader_walk.py" "$pid"
+timeout 90 /usr/bin/python3 "$work/reader_walk.py" "$pid" || { echo "== the app said:"; cat "$work/app.log"; exit 1; }
 kill -0 "$pid" || { echo "the app died"; cat "$work/app.log"; exit 1; }
 INNER
 in_window "$app" "$work"
