@@ -173,11 +173,7 @@ int main(int argc, char** argv) {
 
     // As the app launches (src/main.cpp): the window shown, and the launch begun once it has
     // painted its first frame.
-    auto launch = [&] {
-        QObject::connect(&view, &engine::StageView::firstFramePainted, &view,
-                         [&app] { app.start(); });
-        view.show();
-    };
+    auto launch = [&] { app.startOnceShown(view); };
     auto menuShown = [&] {
         return scenes.currentName() == QStringLiteral("wybor") && !scenes.transitioning();
     };

@@ -120,17 +120,13 @@ int main(int argc, char** argv) {
     place.restore({height * 2 / 3, height});
     // Ctrl+Q closes the window as in every desktop program (keeping its place on the way).
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
-    // The launch begins once the window has shown its first frame (the window's colour: the
-    // loading screen fades in from nothing), so the window comes up without waiting for the
-    // loading screen's pictures or the desktop's motion preference. The window's icon comes
-    // first then: the theme's look-up and the icon at each of its sizes handed to the window
-    // system take longer than that frame, and so the icon comes no later than it did when it
-    // was given before the window showed.
-    QObject::connect(&view, &engine::StageView::firstFramePainted, &view, [&] {
+    // Neither the window's icon nor the desktop's motion preference holds up the first frame:
+    // the theme's look-up and the icon at each of its sizes handed to the window system take
+    // longer than that frame, and so the icon comes no later than it did when it was given
+    // before the window showed.
+    app.startOnceShown(view, [&] {
         giveTheIcon();
         if (!motionForced) followDesktopMotion();
-        app.start();
     });
-    view.show();
     return QApplication::exec();
 }

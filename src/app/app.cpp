@@ -34,3 +34,12 @@ void App::start() {
     language_.startRun();
     scenes_.go(QStringLiteral("ladowanie"), engine::Transition::Fade, 300);
 }
+
+void App::startOnceShown(engine::StageView& view, std::function<void()> first) {
+    QObject::connect(&view, &engine::StageView::firstFramePainted, &view,
+                     [this, first = std::move(first)] {
+                         if (first) first();
+                         start();
+                     });
+    view.show();
+}

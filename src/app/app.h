@@ -12,6 +12,7 @@
 #include "system/qt_texts.h"
 #include "system/services.h"
 
+#include <functional>
 #include <memory>
 
 // Owns everything the app is made of and wires it together. The services come from outside,
@@ -24,6 +25,10 @@ public:
 
     // The entry: no language chosen in this run yet, then the loading screen fades in.
     void start();
+    // Shows the window, and once it has painted its first frame (the window's colour: the
+    // loading screen fades in from nothing) does `first`, what the window need not wait for,
+    // then starts: the window comes up without waiting for the loading screen's pictures.
+    void startOnceShown(engine::StageView& view, std::function<void()> first = {});
 
     engine::Stage& stage() { return stage_; }
     engine::Clock& clock() { return clock_; }

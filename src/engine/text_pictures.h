@@ -74,6 +74,7 @@ public:
     // for them have been told: a settled start for tests and measurements.
     static void settle();
     // How long a new scale must hold before its pictures are asked for (250 ms unless set).
+    int hold() const { return holdOn_.interval(); }
     void setHold(int ms) { holdOn_.setInterval(ms); }
 
     qint64 bytesUsed() const { return used_; }

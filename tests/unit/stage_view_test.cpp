@@ -170,8 +170,10 @@ TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
     // Two steps of the drag in a row: the passing scale is never drawn for, and the window's
     // events meanwhile bring nothing new. The hold is made long here, so that a slow machine's
     // own steps cannot outlast it; settle() ends it.
+    const auto usualHold = qScopeGuard([ms = engine::TextPictures::instance().hold()] {
+        engine::TextPictures::instance().setHold(ms);
+    });
     engine::TextPictures::instance().setHold(60 * 60 * 1000);
-    const auto usualHold = qScopeGuard([] { engine::TextPictures::instance().setHold(250); });
     w.view.resize(w.view.width() * 5 / 4, w.view.height() * 5 / 4);
     region(text);
     w.view.resize(w.view.width() * 6 / 5, w.view.height() * 6 / 5);
