@@ -464,8 +464,12 @@ TEST(Numerology, CornerButtonsLeadOutOfEveryStep) {
                 SCOPED_TRACE(testing::Message() << l.entry << " step " << step << " " << corner);
                 AppDriver d;
                 ASSERT_TRUE(openEntry(d, l));
-                if (step >= 1) ASSERT_TRUE(confirm(d, l));
-                if (step >= 2) ASSERT_TRUE(confirm(d, l));
+                if (step >= 1) {
+                    ASSERT_TRUE(confirm(d, l));
+                }
+                if (step >= 2) {
+                    ASSERT_TRUE(confirm(d, l));
+                }
                 const auto number = d.state().pierwsza_liczba;
                 const auto day = d.state().wynik1;
                 ASSERT_TRUE(d.tap(corner));

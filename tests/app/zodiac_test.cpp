@@ -189,8 +189,12 @@ TEST(SignPairSelection, ADragOnEitherColumnShowsThatPairItsTextAndItsScore) {
                          std::to_string(turns.right));
             AppDriver d;
             ASSERT_TRUE(openSelection(d, t));
-            if (turns.left) ASSERT_TRUE(turn(d, 0, turns.left));
-            if (turns.right) ASSERT_TRUE(turn(d, 1, turns.right));
+            if (turns.left) {
+                ASSERT_TRUE(turn(d, 0, turns.left));
+            }
+            if (turns.right) {
+                ASSERT_TRUE(turn(d, 1, turns.right));
+            }
             const auto left = wheel(d)->selection(0);
             const auto right = wheel(d)->selection(1);
             ASSERT_TRUE(left && right);
