@@ -240,6 +240,7 @@ TEST(DaisyGame, PlaysToTheVerdictThatThePetalCountSettles) {
         EXPECT_EQ(verdict->opacity(), 0);
         EXPECT_EQ(verdict->color(), QColor::fromRgbF(1, 0.2f, 0.5f));
         EXPECT_EQ(verdict->pos(), kCentre + QPointF(0, 180));
+        ASSERT_TRUE(d.find("word"));
         EXPECT_EQ(d.find("word")->pos(), kCentre + QPointF(0, 260));
         EXPECT_EQ(dynamic_cast<engine::TextItem*>(d.find("word"))->color(), QColor(Qt::white));
 
@@ -520,6 +521,7 @@ TEST(DaisyGame, BackWorksAtAnyTimeAndStartBuildsANewGame) {
         EXPECT_FALSE(petal(d, 25));
         EXPECT_EQ(text(d, "word"), "");
         EXPECT_EQ(text(d, "verdict"), "");
+        ASSERT_TRUE(d.find("verdict"));
         EXPECT_EQ(d.find("verdict")->opacity(), 0);
         ASSERT_TRUE(pluck(d, 24));
         EXPECT_EQ(text(d, "word"), l->words[0]);

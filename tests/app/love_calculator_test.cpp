@@ -212,6 +212,7 @@ TEST(NamesEntry, EveryEditIsCopiedAndEntryClearsTheNames) {
     ASSERT_TRUE(d.state().kalkulator2.has_value());
     EXPECT_EQ(d.state().kalkulator2, "");
     // Return and leaving the field change nothing.
+    ASSERT_TRUE(field(d, "name1"));
     QLineEdit* edit = field(d, "name1")->lineEdit();
     emit edit->returnPressed();
     emit edit->editingFinished();
@@ -285,8 +286,11 @@ TEST(NamesEntry, LabelsFieldsButtonAndIntroStackWithoutOverlap) {
         EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Twoje imię:" : "Your name:"));
         EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Imię partnera:" : "Partner\u2019s name:"));
         EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Kalkulator Miłości" : "Amorifa"));
+        for (const char* name : {"name1", "name2", "intro", "home"})
+            ASSERT_TRUE(d.find(name)) << name;
         const QRectF first = d.find("name1")->sceneBoundingRect();
         const QRectF second = d.find("name2")->sceneBoundingRect();
+        ASSERT_TRUE(d.find(words(lang).calculate));
         const QRectF button = d.find(words(lang).calculate)->sceneBoundingRect();
         const QRectF intro = d.find("intro")->sceneBoundingRect();
         EXPECT_LT(first.bottom(), second.top());
@@ -428,6 +432,8 @@ TEST(NamesResult, BandAtEveryBound) {
             EXPECT_EQ(bandShown(d), band) << total;
             verdicts.insert(textOf(d, "verdict"));
             // Even the longest paragraph ends above the disclaimer, and that above Back.
+            for (const char* name : {"verdict", "disclaimer", "score"})
+                ASSERT_TRUE(d.find(name)) << name;
             const QRectF verdict = d.find("verdict")->sceneBoundingRect();
             const QRectF disclaimer = d.find("disclaimer")->sceneBoundingRect();
             EXPECT_GT(verdict.top(), d.find("score")->sceneBoundingRect().bottom());
@@ -525,6 +531,7 @@ TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {
         const auto siblings = filled->parentItem()->childItems();
         EXPECT_GT(siblings.indexOf(outline), siblings.indexOf(filled));
         // Below the names line, above the score.
+        for (const char* name : {"imie1", "score"}) ASSERT_TRUE(d.find(name)) << name;
         EXPECT_GT(filled->sceneBoundingRect().top(), d.find("imie1")->sceneBoundingRect().bottom());
         EXPECT_LT(filled->sceneBoundingRect().bottom(), d.find("score")->sceneBoundingRect().top());
         // Set once: time changes nothing.
@@ -549,6 +556,7 @@ TEST(NamesResult, ShowsTheCutNames) {
             EXPECT_FALSE(textOf(d, name).contains(QChar::ReplacementCharacter));
         }
         // Long names are drawn smaller rather than running into the "+" or off the screen.
+        for (const char* name : {"plus", "imie1", "imie2"}) ASSERT_TRUE(d.find(name)) << name;
         const QRectF plus = d.find("plus")->sceneBoundingRect();
         EXPECT_LT(d.find("imie1")->sceneBoundingRect().right(), plus.left());
         EXPECT_GT(d.find("imie2")->sceneBoundingRect().left(), plus.right());

@@ -252,6 +252,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         EXPECT_DOUBLE_EQ(area->boundingRect().width(), 544);
         EXPECT_NEAR(area->boundingRect().height(), 816 * 0.47, 1e-9);
         EXPECT_GT(area->scenePos().y(), d.centreOf("userNumberCaption2").y());
+        ASSERT_TRUE(d.find(l.back));
         EXPECT_LT(area->sceneBoundingRect().bottom(), d.find(l.back)->sceneBoundingRect().top());
         const auto& first = paragraph->lines().front();
         const QRectF lastWord = first.words.back()->sceneBoundingRect();
@@ -275,6 +276,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         d.settle();
         EXPECT_EQ(d.liveScenes(), 1u);
         EXPECT_TRUE(d.shows(l.userLabel));
+        ASSERT_TRUE(picker(d));
         EXPECT_EQ(picker(d)->getValues()[0]->index, 12);
         EXPECT_EQ(picker(d)->getValues()[1]->index, 23);
         EXPECT_EQ(picker(d)->getValues()[2]->value, "2026");
@@ -349,6 +351,7 @@ TEST(Numerology, AColumnStillTurningGivesItsAlertAndStoresNothing) {
                     ASSERT_TRUE(confirm(d, l));
                     ASSERT_EQ(d.screen(), l.partner);
                 }
+                ASSERT_TRUE(picker(d));
                 const GlobalState before = d.state();
                 const int clicks = d.clicks();
                 for (int column : c.turning) {

@@ -211,6 +211,7 @@ TEST(SignPairSelection, ADragOnEitherColumnShowsThatPairItsTextAndItsScore) {
             d.settle();
             ASSERT_EQ(d.screen(), t.selection);
             const auto& labels = labelsOf(t);
+            ASSERT_TRUE(wheel(d));
             for (int column = 0; column < 2; ++column)
                 EXPECT_EQ(wheel(d)->selection(column),
                           (controls::PickerWheel::Selection{0, labels[0]}));
