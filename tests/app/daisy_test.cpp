@@ -4,6 +4,7 @@
 #include "engine/touch.h"
 #include "kit/typeset.h"
 #include "support/app_driver.h"
+#include "support/on_screen.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -58,12 +59,12 @@ const Language kEn{"zgodakalkulatora.txt",
 constexpr QPointF kCentre(272, 408);
 
 // From a stored language through the menu to the daisy's start screen.
-void openStart(AppDriver& d, const Language& l) {
+[[nodiscard]] testing::AssertionResult openStart(AppDriver& d, const Language& l) {
     d.writeDocument(l.flagFile, "100");
     d.launch();
-    ASSERT_TRUE(d.tap(l.menuLabel));
+    if (!d.tap(l.menuLabel)) return testing::AssertionFailure() << "no " << l.menuLabel;
     d.settle();
-    ASSERT_EQ(d.screen(), l.start);
+    return onScreen(d, l.start);
 }
 
 // The scripted jitter and size of petal i, spread over their whole ranges.
@@ -92,10 +93,11 @@ void scriptDaisy(AppDriver& d, int count) {
     }
 }
 
-void startGame(AppDriver& d, const Language& l) {
-    ASSERT_TRUE(d.tap("Start"));
+[[nodiscard]] testing::AssertionResult startGame(AppDriver& d, const Language& l) {
+    if (!d.tap("Start"))
+        return testing::AssertionFailure() << "no Start on " << d.screen().toStdString();
     d.settle();
-    ASSERT_EQ(d.screen(), l.game);
+    return onScreen(d, l.game);
 }
 
 QGraphicsObject* petal(const AppDriver& d, int i) {
@@ -114,10 +116,11 @@ QPointF tipOf(const QGraphicsObject* p) {
     return p->mapToScene(QPointF(0, p->boundingRect().top() * 0.95));
 }
 
-void pluck(AppDriver& d, int i) {
+[[nodiscard]] testing::AssertionResult pluck(AppDriver& d, int i) {
     QGraphicsObject* p = petal(d, i);
-    ASSERT_TRUE(p) << "petal " << i;
+    if (!p) return testing::AssertionFailure() << "no petal " << i;
     d.tapAt(tipOf(p));
+    return testing::AssertionSuccess();
 }
 
 QString text(const AppDriver& d, const char* name) {
@@ -139,7 +142,7 @@ bool anywhere(AppDriver& d, const QString& s) {
 TEST(DaisyStart, ShowsItsTextsAndOpensTheGameOfItsLanguage) {
     for (const Language* l : {&kPl, &kEn}) {
         AppDriver d;
-        openStart(d, *l);
+        ASSERT_TRUE(openStart(d, *l));
         EXPECT_EQ(text(d, "title"), l->title);
         const QString invitation = text(d, "invitation");
         EXPECT_EQ(invitation.count('?') + invitation.count('.') + invitation.count('!'), 3)
@@ -200,7 +203,7 @@ TEST(DaisyStart, CornerButtonsStayInTheLanguage) {
                           {&kEn, "settings", "ustawienia_aplikacja_angielski"}};
     for (const Case& c : cases) {
         AppDriver d;
-        openStart(d, *c.lang);
+        ASSERT_TRUE(openStart(d, *c.lang));
         d.tap(c.corner);
         d.settle();
         EXPECT_EQ(d.screen(), c.opens) << c.corner;
@@ -221,9 +224,9 @@ TEST(DaisyGame, PlaysToTheVerdictThatThePetalCountSettles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdict);
         AppDriver d;
-        openStart(d, *c.lang);
+        ASSERT_TRUE(openStart(d, *c.lang));
         scriptDaisy(d, c.count);
-        startGame(d, *c.lang);
+        ASSERT_TRUE(startGame(d, *c.lang));
 
         EXPECT_EQ(text(d, "title"), c.lang->title);
         EXPECT_EQ(text(d, "instruction"), typesetIn(c.lang->lang, c.lang->instruction));
@@ -237,6 +240,7 @@ TEST(DaisyGame, PlaysToTheVerdictThatThePetalCountSettles) {
         EXPECT_EQ(verdict->opacity(), 0);
         EXPECT_EQ(verdict->color(), QColor::fromRgbF(1, 0.2f, 0.5f));
         EXPECT_EQ(verdict->pos(), kCentre + QPointF(0, 180));
+        ASSERT_TRUE(d.find("word"));
         EXPECT_EQ(d.find("word")->pos(), kCentre + QPointF(0, 260));
         EXPECT_EQ(dynamic_cast<engine::TextItem*>(d.find("word"))->color(), QColor(Qt::white));
 
@@ -244,7 +248,7 @@ TEST(DaisyGame, PlaysToTheVerdictThatThePetalCountSettles) {
         // every pluck clicks at once.
         for (int n = 0; n < c.count; ++n) {
             const int clicks = d.clicks();
-            pluck(d, c.count - n);
+            ASSERT_TRUE(pluck(d, c.count - n));
             EXPECT_EQ(d.clicks(), clicks + 1);
             EXPECT_EQ(text(d, "word"), c.lang->words[n % 2]) << "pluck " << n + 1;
             d.advance(n + 1 < c.count ? 120 : 0);
@@ -275,8 +279,8 @@ TEST(DaisyGame, PluckingInAnyOrderGivesTheSameOutcome) {
         AppDriver::Options options;
         options.seed = seed;
         AppDriver d(options);
-        openStart(d, kEn);
-        startGame(d, kEn);
+        ASSERT_TRUE(openStart(d, kEn));
+        ASSERT_TRUE(startGame(d, kEn));
         const int count = petalsShown(d);
         ASSERT_TRUE(count == 24 || count == 25) << count;
         std::vector<int> order(static_cast<std::size_t>(count));
@@ -284,7 +288,7 @@ TEST(DaisyGame, PluckingInAnyOrderGivesTheSameOutcome) {
         std::shuffle(order.begin(), order.end(), std::mt19937(seed));
         int plucked = 0;
         for (int i : order) {
-            pluck(d, i);
+            ASSERT_TRUE(pluck(d, i));
             ++plucked;
             d.advance(seed * 37 % 200);  // a different pace for each game
             EXPECT_EQ(text(d, "word"), kEn.words[(plucked - 1) % 2]);
@@ -301,9 +305,9 @@ TEST(DaisyGame, PetalsShareTheTurnWithTheirJitterAndStandOnTheirRoots) {
     for (const int count : {24, 25}) {
         SCOPED_TRACE(count);
         AppDriver d;
-        openStart(d, kPl);
+        ASSERT_TRUE(openStart(d, kPl));
         scriptDaisy(d, count);
-        startGame(d, kPl);
+        ASSERT_TRUE(startGame(d, kPl));
         const QGraphicsObject* first = petal(d, 1);
         ASSERT_TRUE(first);
         for (int i = 1; i <= count; ++i) {
@@ -348,8 +352,8 @@ TEST(DaisyGame, SeededAnglesStayWithinTheJitter) {
         AppDriver::Options options;
         options.seed = seed;
         AppDriver d(options);
-        openStart(d, kPl);
-        startGame(d, kPl);
+        ASSERT_TRUE(openStart(d, kPl));
+        ASSERT_TRUE(startGame(d, kPl));
         const int count = petalsShown(d);
         const double step = 360.0 / count;
         for (int i = 2; i <= count; ++i) {
@@ -364,7 +368,7 @@ TEST(DaisyGame, SeededAnglesStayWithinTheJitter) {
 
 TEST(DaisyGame, PetalsSwayInStepFiveDegreesEachWay) {
     AppDriver d;
-    openStart(d, kPl);
+    ASSERT_TRUE(openStart(d, kPl));
     scriptDaisy(d, 25);
     d.tap("Start");
     d.advance(150);  // the game screen is built now, and every sway starts
@@ -391,7 +395,7 @@ TEST(DaisyGame, APluckedPetalFliesOutwardFadingAndTurningThenGoes) {
     for (const double into : {200.0, 1000.0}) {
         SCOPED_TRACE(into);
         AppDriver d;
-        openStart(d, kEn);
+        ASSERT_TRUE(openStart(d, kEn));
         scriptDaisy(d, 24);
         d.tap("Start");
         d.advance(150 + 1600 * 2 + into);
@@ -404,7 +408,7 @@ TEST(DaisyGame, APluckedPetalFliesOutwardFadingAndTurningThenGoes) {
         // From -5 towards +5, or from +5 towards -5, a quarter of the in-out sine way.
         const double quarter = (1 - std::cos(M_PI / 4)) / 2 * 10;
         EXPECT_NEAR(turnedFrom, base + (into < 800 ? -5 + quarter : 5 - quarter), 1e-9);
-        pluck(d, i);
+        ASSERT_TRUE(pluck(d, i));
         EXPECT_EQ(text(d, "word"), "Love");
 
         // Halfway through the flight, out-quad easing has done three quarters of the way.
@@ -435,10 +439,11 @@ TEST(DaisyGame, APluckedPetalFliesOutwardFadingAndTurningThenGoes) {
 
 TEST(DaisyGame, APetalAlreadyFlyingDoesNotCountAgain) {
     AppDriver d;
-    openStart(d, kPl);
+    ASSERT_TRUE(openStart(d, kPl));
     scriptDaisy(d, 25);
-    startGame(d, kPl);
+    ASSERT_TRUE(startGame(d, kPl));
     QGraphicsObject* p = petal(d, 25);
+    ASSERT_TRUE(p);
     const QPointF tip = tipOf(p);
     const int clicks = d.clicks();
     d.tapAt(tip);
@@ -455,7 +460,7 @@ TEST(DaisyGame, APetalAlreadyFlyingDoesNotCountAgain) {
     d.settle();
     EXPECT_EQ(petalsShown(d), 24);
     // The next pluck is the second.
-    pluck(d, 24);
+    ASSERT_TRUE(pluck(d, 24));
     EXPECT_EQ(text(d, "word"), "Nie kocha");
 }
 
@@ -472,10 +477,10 @@ TEST(DaisyGame, LeavingBeforeTheVerdictShowsItNowhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         AppDriver d;
-        openStart(d, kPl);
+        ASSERT_TRUE(openStart(d, kPl));
         scriptDaisy(d, 25);
-        startGame(d, kPl);
-        for (int i = 25; i >= 1; --i) pluck(d, i);
+        ASSERT_TRUE(startGame(d, kPl));
+        for (int i = 25; i >= 1; --i) ASSERT_TRUE(pluck(d, i));
         d.advance(c.after);
         ASSERT_TRUE(d.tap(c.control));
         for (int t = 0; t < 2000; t += 25) {
@@ -496,10 +501,10 @@ TEST(DaisyGame, BackWorksAtAnyTimeAndStartBuildsANewGame) {
         SCOPED_TRACE(c.plucks);
         const Language* l = c.lang;
         AppDriver d;
-        openStart(d, *l);
+        ASSERT_TRUE(openStart(d, *l));
         scriptDaisy(d, 25);
-        startGame(d, *l);
-        for (int i = 25; i > 25 - c.plucks; --i) pluck(d, i);
+        ASSERT_TRUE(startGame(d, *l));
+        for (int i = 25; i > 25 - c.plucks; --i) ASSERT_TRUE(pluck(d, i));
         EXPECT_EQ(text(d, "word"), l->words[0]);
         d.settle();
         EXPECT_EQ(text(d, "verdict"), c.plucks == 25 ? l->loveVerdict : "");
@@ -511,13 +516,14 @@ TEST(DaisyGame, BackWorksAtAnyTimeAndStartBuildsANewGame) {
         EXPECT_EQ(d.liveScenes(), 1u);
 
         scriptDaisy(d, 24);
-        startGame(d, *l);
+        ASSERT_TRUE(startGame(d, *l));
         EXPECT_EQ(petalsShown(d), 24);
         EXPECT_FALSE(petal(d, 25));
         EXPECT_EQ(text(d, "word"), "");
         EXPECT_EQ(text(d, "verdict"), "");
+        ASSERT_TRUE(d.find("verdict"));
         EXPECT_EQ(d.find("verdict")->opacity(), 0);
-        pluck(d, 24);
+        ASSERT_TRUE(pluck(d, 24));
         EXPECT_EQ(text(d, "word"), l->words[0]);
     }
 }
@@ -529,10 +535,10 @@ TEST(DaisyGame, TheVerdictHeartsShowInColour) {
     };
     for (const Case& c : {Case{&kPl, 25}, Case{&kEn, 25}, Case{&kPl, 24}, Case{&kEn, 24}}) {
         AppDriver d;
-        openStart(d, *c.lang);
+        ASSERT_TRUE(openStart(d, *c.lang));
         scriptDaisy(d, c.count);
-        startGame(d, *c.lang);
-        for (int i = c.count; i >= 1; --i) pluck(d, i);
+        ASSERT_TRUE(startGame(d, *c.lang));
+        for (int i = c.count; i >= 1; --i) ASSERT_TRUE(pluck(d, i));
         d.settle();
         QGraphicsObject* verdict = d.find("verdict");
         ASSERT_TRUE(verdict);
@@ -566,9 +572,9 @@ TEST(DaisyGame, TheVerdictHeartsShowInColour) {
 TEST(DaisyGame, APluckedPetalFliesUnderTheHeaderBarAndItsTitle) {
     for (const Language* l : {&kPl, &kEn}) {
         AppDriver d;
-        openStart(d, *l);
+        ASSERT_TRUE(openStart(d, *l));
         scriptDaisy(d, 24);
-        startGame(d, *l);
+        ASSERT_TRUE(startGame(d, *l));
         // The header strip, from the top of the content area down to where the bar's art ends.
         const QRectF strip(0, 0, 544, 42);
         auto shot = [&d, &strip] {
@@ -582,7 +588,7 @@ TEST(DaisyGame, APluckedPetalFliesUnderTheHeaderBarAndItsTitle) {
         // Petal 1 points straight up: its flight crosses the whole header.
         QGraphicsObject* p = petal(d, 1);
         ASSERT_TRUE(p);
-        pluck(d, 1);
+        ASSERT_TRUE(pluck(d, 1));
         for (const double ms : {60.0, 40.0, 40.0}) {
             d.advance(ms);
             ASSERT_EQ(petal(d, 1), p);

@@ -83,8 +83,9 @@ TEST(LanguageScreen, AFlagThatCannotBeWrittenIsReportedAndTheMenuOpensAnyway) {
     d.tap("Polski");
     d.settle();
     EXPECT_EQ(d.screen(), "wybor");
-    const QStringList errors = d.console().lines.filter("File error: ");
-    ASSERT_EQ(errors.size(), 2);
+    // Every line the failed writes gave is a file error, and each starts so.
+    const QStringList errors = d.console().lines;
+    ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
     for (const QString& line : errors)
         EXPECT_TRUE(line.startsWith("File error: ")) << line.toStdString();
     // Not reported as success: the user is told, in the chosen language, and why.
@@ -101,11 +102,21 @@ TEST(LanguageScreen, AFlagThatCannotBeWrittenIsReportedAndTheMenuOpensAnyway) {
     EXPECT_EQ(d.screen(), "wybor");
 }
 
-TEST(LanguageScreen, ChoosingClearsNoTypedNamesButEnteringDoes) {
+// Entering clears the names; whatever the choice leaves, the menu it opens clears on entry too.
+TEST(LanguageScreen, EnteringClearsTheNamesAndSoDoesTheMenuTheChoiceOpens) {
     AppDriver d;
     d.state().kalkulator1 = "Ala";
     d.state().kalkulator2 = "Olek";
     d.launch();
+    ASSERT_EQ(d.screen(), "ustawienia_angielski");
+    EXPECT_FALSE(d.state().kalkulator1.has_value());
+    EXPECT_FALSE(d.state().kalkulator2.has_value());
+
+    d.state().kalkulator1 = "Ala";
+    d.state().kalkulator2 = "Olek";
+    ASSERT_TRUE(d.tap("Polski"));
+    d.settle();
+    ASSERT_EQ(d.screen(), "wybor");
     EXPECT_FALSE(d.state().kalkulator1.has_value());
     EXPECT_FALSE(d.state().kalkulator2.has_value());
 }

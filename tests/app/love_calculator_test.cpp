@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "kit/typeset.h"
 #include "support/app_driver.h"
+#include "support/on_screen.h"
 #include "support/wrapped_lines.h"
 
 #include <QFile>
@@ -55,22 +56,23 @@ const Words& words(Lang lang) {
 }
 
 // The names entry screen of a language, reached from its menu, settled.
-void openEntry(AppDriver& d, Lang lang) {
+[[nodiscard]] testing::AssertionResult openEntry(AppDriver& d, Lang lang) {
     d.writeDocument(lang == Lang::En ? "zgodakalkulatora.txt" : "zgodakalkulatorp.txt", "100");
     d.launch();
     d.tap(QString::fromUtf8(words(lang).menuButton));
     d.settle();
-    ASSERT_EQ(d.screen(), words(lang).entry);
+    return onScreen(d, words(lang).entry);
 }
 
 // Two names typed and calculated; the result screen settled.
-void openResult(AppDriver& d, Lang lang, const QString& first, const QString& second) {
-    openEntry(d, lang);
+[[nodiscard]] testing::AssertionResult openResult(AppDriver& d, Lang lang, const QString& first,
+                                                  const QString& second) {
+    if (auto entry = openEntry(d, lang); !entry) return entry;
     d.type("name1", first);
     d.type("name2", second);
     d.tap(QString::fromUtf8(words(lang).calculate));
     d.settle();
-    ASSERT_EQ(d.screen(), words(lang).result);
+    return onScreen(d, words(lang).result);
 }
 
 QString textOf(AppDriver& d, const QString& name) {
@@ -155,7 +157,7 @@ TEST(NamesEntry, CalculateNeedsBothNames) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.why) + (lang == Lang::Pl ? " (pl)" : " (en)"));
             AppDriver d;
-            openEntry(d, lang);
+            ASSERT_TRUE(openEntry(d, lang));
             c.input(d);
             const int clicks = d.clicks();
             d.tap(words(lang).calculate);
@@ -184,7 +186,7 @@ TEST(NamesEntry, CalculateNeedsBothNames) {
 
 TEST(NamesEntry, EveryEditIsCopiedAndEntryClearsTheNames) {
     AppDriver d;
-    openEntry(d, Lang::Pl);
+    ASSERT_TRUE(openEntry(d, Lang::Pl));
     // The menu cleared them; a stale value set now must be cleared again on the next entry.
     d.state().kalkulator1 = "stale";
     d.state().kalkulator2 = "stale";
@@ -210,6 +212,7 @@ TEST(NamesEntry, EveryEditIsCopiedAndEntryClearsTheNames) {
     ASSERT_TRUE(d.state().kalkulator2.has_value());
     EXPECT_EQ(d.state().kalkulator2, "");
     // Return and leaving the field change nothing.
+    ASSERT_TRUE(field(d, "name1"));
     QLineEdit* edit = field(d, "name1")->lineEdit();
     emit edit->returnPressed();
     emit edit->editingFinished();
@@ -218,7 +221,7 @@ TEST(NamesEntry, EveryEditIsCopiedAndEntryClearsTheNames) {
 
 TEST(NamesEntry, OkClosesTheAlertAndKeepsBothTexts) {
     AppDriver d;
-    openEntry(d, Lang::En);
+    ASSERT_TRUE(openEntry(d, Lang::En));
     d.type("name2", "Marek");
     d.tap("Calculate");
     d.settle();
@@ -243,7 +246,7 @@ TEST(NamesEntry, OkClosesTheAlertAndKeepsBothTexts) {
 
 TEST(NamesEntry, FramesSlideInWhileTheFieldsStandStill) {
     AppDriver d;
-    openEntry(d, Lang::Pl);
+    ASSERT_TRUE(openEntry(d, Lang::Pl));
     d.tap("home");
     d.settle();
     d.tap("Kalkulator Miłości");
@@ -279,12 +282,15 @@ TEST(NamesEntry, FramesSlideInWhileTheFieldsStandStill) {
 TEST(NamesEntry, LabelsFieldsButtonAndIntroStackWithoutOverlap) {
     for (Lang lang : {Lang::Pl, Lang::En}) {
         AppDriver d;
-        openEntry(d, lang);
+        ASSERT_TRUE(openEntry(d, lang));
         EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Twoje imię:" : "Your name:"));
         EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Imię partnera:" : "Partner\u2019s name:"));
         EXPECT_TRUE(d.shows(lang == Lang::Pl ? "Kalkulator Miłości" : "Amorifa"));
+        for (const char* name : {"name1", "name2", "intro", "home"})
+            ASSERT_TRUE(d.find(name)) << name;
         const QRectF first = d.find("name1")->sceneBoundingRect();
         const QRectF second = d.find("name2")->sceneBoundingRect();
+        ASSERT_TRUE(d.find(words(lang).calculate));
         const QRectF button = d.find(words(lang).calculate)->sceneBoundingRect();
         const QRectF intro = d.find("intro")->sceneBoundingRect();
         EXPECT_LT(first.bottom(), second.top());
@@ -296,7 +302,7 @@ TEST(NamesEntry, LabelsFieldsButtonAndIntroStackWithoutOverlap) {
 
 TEST(NamesEntry, CalculateSlidesLeftAndTakesTheFieldsDown) {
     AppDriver d;
-    openEntry(d, Lang::Pl);
+    ASSERT_TRUE(openEntry(d, Lang::Pl));
     d.type("name1", "Ania");
     d.type("name2", "Marek");
     controls::TextField* first = field(d, "name1");
@@ -326,7 +332,7 @@ TEST(NamesEntry, EachLanguageStaysInItsOwnScreens) {
         const Words& w = words(lang);
         SCOPED_TRACE(w.entry);
         AppDriver d;
-        openResult(d, lang, "Ania", "Marek");
+        ASSERT_TRUE(openResult(d, lang, "Ania", "Marek"));
         d.tap(w.back);
         d.settle();
         EXPECT_EQ(d.screen(), w.entry);
@@ -389,7 +395,8 @@ TEST(NamesResult, ScoreLineNamesAndBand) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.first) + " + " + c.second);
             AppDriver d;
-            openResult(d, lang, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+            ASSERT_TRUE(
+                openResult(d, lang, QString::fromUtf8(c.first), QString::fromUtf8(c.second)));
             EXPECT_EQ(textOf(d, "score"),
                       QString::fromUtf8(words(lang).scorePrefix) + c.score + " %");
             EXPECT_EQ(bandShown(d), c.band);
@@ -418,13 +425,15 @@ TEST(NamesResult, BandAtEveryBound) {
             const auto [first, second] = namesScoring(total);
             ASSERT_FALSE(first.isEmpty()) << total;
             AppDriver d;
-            openResult(d, lang, first, second);
+            ASSERT_TRUE(openResult(d, lang, first, second));
             const QString number = QString::number(total, 'g', 4);
             ASSERT_EQ(textOf(d, "score"),
                       QString::fromUtf8(words(lang).scorePrefix) + number + " %");
             EXPECT_EQ(bandShown(d), band) << total;
             verdicts.insert(textOf(d, "verdict"));
             // Even the longest paragraph ends above the disclaimer, and that above Back.
+            for (const char* name : {"verdict", "disclaimer", "score"})
+                ASSERT_TRUE(d.find(name)) << name;
             const QRectF verdict = d.find("verdict")->sceneBoundingRect();
             const QRectF disclaimer = d.find("disclaimer")->sceneBoundingRect();
             EXPECT_GT(verdict.top(), d.find("score")->sceneBoundingRect().bottom());
@@ -443,7 +452,7 @@ TEST(NamesResult, NoLineOfAPolishVerdictEndsOnAOneLetterWord) {
         SCOPED_TRACE(total);
         const auto [first, second] = namesScoring(total);
         AppDriver d;
-        openResult(d, Lang::Pl, first, second);
+        ASSERT_TRUE(openResult(d, Lang::Pl, first, second));
         auto* verdict = dynamic_cast<engine::TextItem*>(d.find("verdict"));
         ASSERT_TRUE(verdict);
         const support::OneLetterEnds ends = support::oneLetterEnds(*verdict);
@@ -458,15 +467,18 @@ TEST(NamesResult, NoLineOfAPolishVerdictEndsOnAOneLetterWord) {
 }
 
 TEST(NamesResult, NoLineOfAVerdictStartsWithADash) {
-    // Each language's verdicts have a dash in six of seven; as they stand now none falls at a
-    // line's start even untied, so this holds them as they are reworded.
+    // Each language's verdicts have a dash in six of seven. At the screen's own width none falls
+    // at a line's start even untied, so the verdict's words are also wrapped narrower, as a
+    // rewording or another font would move them: the words as the screen sets them never start
+    // a line with a dash, while with plain spaces some width does.
+    bool untiedStartsWithOne = false;
     for (const Lang lang : {Lang::Pl, Lang::En}) {
         SCOPED_TRACE(lang == Lang::En ? "English" : "Polish");
         for (const double total : {0.0, 20.0, 45.0, 55.0, 65.0, 75.0, 90.0}) {
             SCOPED_TRACE(total);
             const auto [first, second] = namesScoring(total);
             AppDriver d;
-            openResult(d, lang, first, second);
+            ASSERT_TRUE(openResult(d, lang, first, second));
             auto* verdict = dynamic_cast<engine::TextItem*>(d.find("verdict"));
             ASSERT_TRUE(verdict);
             const support::WrappedLines shown = support::wrappedLines(*verdict);
@@ -474,8 +486,21 @@ TEST(NamesResult, NoLineOfAVerdictStartsWithADash) {
             EXPECT_NEAR(shown.height, verdict->height(), 1e-6);
             EXPECT_GT(shown.lines.size(), 1);
             EXPECT_EQ(support::lineStartingWithDash(shown.lines), QString());
+            QString plain = verdict->text();
+            plain.replace(QChar::Nbsp, ' ');
+            for (double width = verdict->width(); width >= verdict->width() / 2; width -= 6) {
+                EXPECT_EQ(support::lineStartingWithDash(
+                              support::wrappedLines(verdict->text(), verdict->font(), width).lines),
+                          QString())
+                    << width;
+                untiedStartsWithOne |=
+                    !support::lineStartingWithDash(
+                         support::wrappedLines(plain, verdict->font(), width).lines)
+                         .isEmpty();
+            }
         }
     }
+    EXPECT_TRUE(untiedStartsWithOne);
 }
 
 TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {
@@ -491,7 +516,7 @@ TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {
     };
     for (const auto& [first, second, offset] : cases) {
         AppDriver d;
-        openResult(d, Lang::Pl, first, second);
+        ASSERT_TRUE(openResult(d, Lang::Pl, first, second));
         auto* filled = dynamic_cast<engine::ImageItem*>(d.find("filled.png"));
         auto* outline = dynamic_cast<engine::ImageItem*>(d.find("outline.png"));
         ASSERT_TRUE(filled && outline);
@@ -506,6 +531,7 @@ TEST(NamesResult, HeartFillsFromTheBottomToTheScore) {
         const auto siblings = filled->parentItem()->childItems();
         EXPECT_GT(siblings.indexOf(outline), siblings.indexOf(filled));
         // Below the names line, above the score.
+        for (const char* name : {"imie1", "score"}) ASSERT_TRUE(d.find(name)) << name;
         EXPECT_GT(filled->sceneBoundingRect().top(), d.find("imie1")->sceneBoundingRect().bottom());
         EXPECT_LT(filled->sceneBoundingRect().bottom(), d.find("score")->sceneBoundingRect().top());
         // Set once: time changes nothing.
@@ -524,12 +550,13 @@ TEST(NamesResult, ShowsTheCutNames) {
     };
     for (const auto& [typed, shown] : cases) {
         AppDriver d;
-        openResult(d, Lang::Pl, QString::fromUtf8(typed), QString::fromUtf8(typed));
+        ASSERT_TRUE(openResult(d, Lang::Pl, QString::fromUtf8(typed), QString::fromUtf8(typed)));
         for (const char* name : {"imie1", "imie2"}) {
             EXPECT_EQ(textOf(d, name), QString::fromUtf8(shown)) << name;
             EXPECT_FALSE(textOf(d, name).contains(QChar::ReplacementCharacter));
         }
         // Long names are drawn smaller rather than running into the "+" or off the screen.
+        for (const char* name : {"plus", "imie1", "imie2"}) ASSERT_TRUE(d.find(name)) << name;
         const QRectF plus = d.find("plus")->sceneBoundingRect();
         EXPECT_LT(d.find("imie1")->sceneBoundingRect().right(), plus.left());
         EXPECT_GT(d.find("imie2")->sceneBoundingRect().left(), plus.right());

@@ -1,12 +1,11 @@
-#include "rules/numerology.h"
 #include "controls/image_button.h"
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
 #include "engine/items.h"
 #include "engine/scene.h"
 #include "kit/typeset.h"
-#include "scenes/sign_tables.h"
 #include "support/app_driver.h"
+#include "support/on_screen.h"
 #include "widgets/date_picker_wheel.h"
 #include "widgets/justify.h"
 
@@ -103,12 +102,12 @@ struct Date {
 };
 
 // From a stored language through the menu to the numerology's first screen, at rest.
-void openEntry(AppDriver& d, const Language& l) {
+[[nodiscard]] testing::AssertionResult openEntry(AppDriver& d, const Language& l) {
     d.writeDocument(l.flagFile, "100");
     d.launch();
-    ASSERT_TRUE(d.tap(l.menuLabel));
+    if (!d.tap(l.menuLabel)) return testing::AssertionFailure() << "no " << l.menuLabel;
     d.settle();
-    ASSERT_EQ(d.screen(), l.entry);
+    return onScreen(d, l.entry);
 }
 
 widgets::DatePicker* picker(AppDriver& d) {
@@ -117,32 +116,36 @@ widgets::DatePicker* picker(AppDriver& d) {
 
 // Turns the wheel to a date, as a user would, one column at a time: the month first, so that
 // the day column has the month's length by the time the day is chosen.
-void turnTo(AppDriver& d, Date date) {
-    ASSERT_TRUE(picker(d));
+[[nodiscard]] testing::AssertionResult turnTo(AppDriver& d, Date date) {
+    if (!picker(d))
+        return testing::AssertionFailure() << "no date wheel on " << d.screen().toStdString();
     picker(d)->wheel()->setRow(0, date.month - 1);
     d.advance(100);
     picker(d)->wheel()->setRow(1, date.day - 1);
     picker(d)->wheel()->setRow(2, kThisYear - date.year);
     d.advance(100);
+    return testing::AssertionSuccess();
 }
 
 bool complete(const widgets::DateValues& v) {
     return v[0] && v[1] && v[2];
 }
 
-void confirm(AppDriver& d, const Language& l) {
-    ASSERT_TRUE(d.tap(l.confirm));
+[[nodiscard]] testing::AssertionResult confirm(AppDriver& d, const Language& l) {
+    if (!d.tap(l.confirm)) return testing::AssertionFailure() << "no " << l.confirm;
     d.settle();
+    return testing::AssertionSuccess();
 }
 
 // Both dates through the wheels, ending on the result.
-void runTest(AppDriver& d, const Language& l, Date user, Date partner) {
-    turnTo(d, user);
-    confirm(d, l);
-    ASSERT_EQ(d.screen(), l.partner);
-    turnTo(d, partner);
-    confirm(d, l);
-    ASSERT_EQ(d.screen(), l.result);
+[[nodiscard]] testing::AssertionResult runTest(AppDriver& d, const Language& l, Date user,
+                                               Date partner) {
+    for (const auto& [date, next] : {std::pair{user, l.partner}, std::pair{partner, l.result}}) {
+        if (auto turned = turnTo(d, date); !turned) return turned;
+        if (auto confirmed = confirm(d, l); !confirmed) return confirmed;
+        if (auto reached = onScreen(d, next); !reached) return reached;
+    }
+    return testing::AssertionSuccess();
 }
 
 QString pictureOf(AppDriver& d, const char* which) {
@@ -150,24 +153,11 @@ QString pictureOf(AppDriver& d, const char* which) {
     return item ? item->file() : QString();
 }
 
-// The words of the shown description, joined by single blanks.
-QString shownDescription(AppDriver& d) {
-    auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
-    if (!paragraph) return QStringLiteral("<no paragraph>");
-    QStringList words;
-    for (const auto& line : paragraph->lines())
-        for (engine::TextItem* word : line.words) words << word->text();
-    return words.join(QLatin1Char(' '));
-}
-
-QString descriptionOf(const Language& l, int a, int b) {
+// The words of a description of the language's table, by its key as the table writes it.
+QString descriptionOf(const Language& l, const QString& key) {
     QFile file(l.descriptions);
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
-    const QString text =
-        QJsonDocument::fromJson(file.readAll()).object().value(numerologyKey(a, b)).toString();
-    QStringList words;
-    for (const QString& w : widgets::splitWords(text)) words << w;
-    return words.join(QLatin1Char(' '));
+    return flatText(QJsonDocument::fromJson(file.readAll()).object().value(key).toString());
 }
 
 // A date for each life number: the n-th of January 2000 has the digit sum n + 3.
@@ -183,7 +173,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         const Language& l = *lp;
         SCOPED_TRACE(l.entry);
         AppDriver d;
-        openEntry(d, l);
+        ASSERT_TRUE(openEntry(d, l));
 
         // The user's step: its texts, and the wheel of its language at today's date.
         for (const char* text : {l.title, l.intro, l.userLabel, l.confirm})
@@ -196,7 +186,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         EXPECT_TRUE(d.find("home"));
         EXPECT_TRUE(d.find("settings"));
 
-        turnTo(d, {14, 7, 1988});
+        ASSERT_TRUE(turnTo(d, {14, 7, 1988}));
         const int clicks = d.clicks();
         ASSERT_TRUE(d.tap(l.confirm));
         d.advance(149);
@@ -222,8 +212,8 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         EXPECT_EQ(picker(d)->wheel()->labels(0), l.months);
         EXPECT_EQ(picker(d)->getValues()[1]->index, 23);  // today again, not the user's date
 
-        turnTo(d, {29, 9, 1999});
-        confirm(d, l);
+        ASSERT_TRUE(turnTo(d, {29, 9, 1999}));
+        ASSERT_TRUE(confirm(d, l));
         EXPECT_EQ(d.state().wynik, 9);
         EXPECT_EQ(d.state().wynik1, 29);
         EXPECT_EQ(d.state().wynik2, 1999);
@@ -251,7 +241,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
                 EXPECT_GT(d.centreOf(name).y(), picture.y() + 95);
             }
         }
-        EXPECT_EQ(shownDescription(d), descriptionOf(l, 2, 3));
+        EXPECT_EQ(paragraphText(d, "description"), descriptionOf(l, "2-3"));
         for (const char* text : {l.title, l.back}) EXPECT_TRUE(d.shows(text)) << text;
 
         // The description is justified to the area less 20, and scrolls vertically only.
@@ -262,6 +252,7 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         EXPECT_DOUBLE_EQ(area->boundingRect().width(), 544);
         EXPECT_NEAR(area->boundingRect().height(), 816 * 0.47, 1e-9);
         EXPECT_GT(area->scenePos().y(), d.centreOf("userNumberCaption2").y());
+        ASSERT_TRUE(d.find(l.back));
         EXPECT_LT(area->sceneBoundingRect().bottom(), d.find(l.back)->sceneBoundingRect().top());
         const auto& first = paragraph->lines().front();
         const QRectF lastWord = first.words.back()->sceneBoundingRect();
@@ -285,28 +276,30 @@ TEST(Numerology, EachLanguageRunsFromTheMenuToTheResultAndBackToAFreshStart) {
         d.settle();
         EXPECT_EQ(d.liveScenes(), 1u);
         EXPECT_TRUE(d.shows(l.userLabel));
+        ASSERT_TRUE(picker(d));
         EXPECT_EQ(picker(d)->getValues()[0]->index, 12);
         EXPECT_EQ(picker(d)->getValues()[1]->index, 23);
         EXPECT_EQ(picker(d)->getValues()[2]->value, "2026");
         // And the same two dates again give the same result.
-        runTest(d, l, {14, 7, 1988}, {29, 9, 1999});
+        ASSERT_TRUE(runTest(d, l, {14, 7, 1988}, {29, 9, 1999}));
         EXPECT_EQ(pictureOf(d, "userNumber"), "2.png");
         EXPECT_EQ(pictureOf(d, "partnerNumber"), "3.png");
-        EXPECT_EQ(shownDescription(d), descriptionOf(l, 2, 3));
+        EXPECT_EQ(paragraphText(d, "description"), descriptionOf(l, "2-3"));
     }
 }
 
 TEST(Numerology, ConfirmingWithoutTouchingTheWheelTakesTodayForBoth) {
     AppDriver d;
-    openEntry(d, kPl);
-    confirm(d, kPl);
-    confirm(d, kPl);
+    ASSERT_TRUE(openEntry(d, kPl));
+    ASSERT_TRUE(confirm(d, kPl));
+    ASSERT_TRUE(confirm(d, kPl));
     ASSERT_EQ(d.screen(), kPl.result);
-    const int today = rules::lifeNumber(23, 12, 2026);
+    // 23 December 2026: 2 + 3 + 1 + 2 + 2 + 0 + 2 + 6 = 18, whose digits add up to 9.
+    const int today = 9;
     EXPECT_EQ(d.state().pierwsza_liczba, today);
     EXPECT_EQ(pictureOf(d, "userNumber"), QStringLiteral("%1.png").arg(today));
     EXPECT_EQ(pictureOf(d, "partnerNumber"), QStringLiteral("%1.png").arg(today));
-    EXPECT_EQ(shownDescription(d), descriptionOf(kPl, today, today));
+    EXPECT_EQ(paragraphText(d, "description"), descriptionOf(kPl, "9-9"));
 }
 
 // Every pair of numbers, each way round, in both languages: the pictures follow the dates and
@@ -315,15 +308,17 @@ TEST(Numerology, SwappingTheDatesSwapsThePicturesAndKeepsTheDescription) {
     for (const Language* lp : kLanguages) {
         const Language& l = *lp;
         AppDriver d;
-        openEntry(d, l);
+        ASSERT_TRUE(openEntry(d, l));
         for (int a = 1; a <= 9; ++a) {
             for (int b = a; b <= 9; ++b) {
                 for (const auto& [user, partner] : {std::pair{a, b}, std::pair{b, a}}) {
                     SCOPED_TRACE(testing::Message() << l.entry << " " << user << "-" << partner);
-                    runTest(d, l, dateFor(user), dateFor(partner));
+                    ASSERT_TRUE(runTest(d, l, dateFor(user), dateFor(partner)));
                     EXPECT_EQ(pictureOf(d, "userNumber"), QStringLiteral("%1.png").arg(user));
                     EXPECT_EQ(pictureOf(d, "partnerNumber"), QStringLiteral("%1.png").arg(partner));
-                    EXPECT_EQ(shownDescription(d), descriptionOf(l, a, b));
+                    // The table's key: the smaller number first, whoever's it is.
+                    EXPECT_EQ(paragraphText(d, "description"),
+                              descriptionOf(l, QStringLiteral("%1-%2").arg(a).arg(b)));
                     ASSERT_TRUE(d.tap(l.back));
                     d.settle();
                     ASSERT_EQ(d.screen(), l.entry);
@@ -350,12 +345,13 @@ TEST(Numerology, AColumnStillTurningGivesItsAlertAndStoresNothing) {
                 SCOPED_TRACE(testing::Message()
                              << l.entry << (partnerStep ? " partner" : "") << " alert " << c.alert);
                 AppDriver d;
-                openEntry(d, l);
+                ASSERT_TRUE(openEntry(d, l));
                 if (partnerStep) {
-                    turnTo(d, {14, 7, 1988});
-                    confirm(d, l);
+                    ASSERT_TRUE(turnTo(d, {14, 7, 1988}));
+                    ASSERT_TRUE(confirm(d, l));
                     ASSERT_EQ(d.screen(), l.partner);
                 }
+                ASSERT_TRUE(picker(d));
                 const GlobalState before = d.state();
                 const int clicks = d.clicks();
                 for (int column : c.turning) {
@@ -386,7 +382,7 @@ TEST(Numerology, AColumnStillTurningGivesItsAlertAndStoresNothing) {
                 // Once every column is at rest the same button stores the date it shows.
                 const widgets::DateValues shown = picker(d)->getValues();
                 ASSERT_TRUE(complete(shown));
-                confirm(d, l);
+                ASSERT_TRUE(confirm(d, l));
                 EXPECT_EQ(d.alerts().shown.size(), 1u);
                 EXPECT_EQ(d.state().wynik, shown[0]->index);
                 EXPECT_EQ(d.state().wynik1, shown[1]->index);
@@ -401,10 +397,10 @@ TEST(Numerology, TheDateStepsActOnlyBetweenTheirEntranceAndTheirLeaving) {
     for (bool partnerStep : {false, true}) {
         SCOPED_TRACE(partnerStep ? "partner" : "user");
         AppDriver d;
-        openEntry(d, kEn);
+        ASSERT_TRUE(openEntry(d, kEn));
         const char* screen = kEn.entry;
         if (partnerStep) {
-            turnTo(d, {14, 7, 1988});
+            ASSERT_TRUE(turnTo(d, {14, 7, 1988}));
             ASSERT_TRUE(d.tap(kEn.confirm));
             screen = kEn.partner;
         } else {
@@ -444,8 +440,8 @@ TEST(Numerology, TheDateStepsActOnlyBetweenTheirEntranceAndTheirLeaving) {
 
 TEST(Numerology, BackActsEvenWhileTheResultIsComingIn) {
     AppDriver d;
-    openEntry(d, kPl);
-    confirm(d, kPl);
+    ASSERT_TRUE(openEntry(d, kPl));
+    ASSERT_TRUE(confirm(d, kPl));
     ASSERT_TRUE(d.tap(kPl.confirm));
     d.advance(150 + 350);
     ASSERT_EQ(d.screen(), kPl.result);
@@ -470,9 +466,13 @@ TEST(Numerology, CornerButtonsLeadOutOfEveryStep) {
                  {std::pair{"home", l.menu}, std::pair{"settings", l.settings}}) {
                 SCOPED_TRACE(testing::Message() << l.entry << " step " << step << " " << corner);
                 AppDriver d;
-                openEntry(d, l);
-                if (step >= 1) confirm(d, l);
-                if (step >= 2) confirm(d, l);
+                ASSERT_TRUE(openEntry(d, l));
+                if (step >= 1) {
+                    ASSERT_TRUE(confirm(d, l));
+                }
+                if (step >= 2) {
+                    ASSERT_TRUE(confirm(d, l));
+                }
                 const auto number = d.state().pierwsza_liczba;
                 const auto day = d.state().wynik1;
                 ASSERT_TRUE(d.tap(corner));
@@ -489,7 +489,7 @@ TEST(Numerology, CornerButtonsLeadOutOfEveryStep) {
 // picture for the missing number, an empty description, and Back works.
 TEST(Numerology, TheResultWithoutTheUsersNumberShowsNoDescriptionAndStillWorks) {
     AppDriver d;
-    openEntry(d, kEn);
+    ASSERT_TRUE(openEntry(d, kEn));
     d.state().pierwsza_liczba.reset();
     d.state().wynik = 9;
     d.state().wynik1 = 29;

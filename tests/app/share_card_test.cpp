@@ -26,6 +26,13 @@ const ResultScreen* screenOf(AppDriver& d) {
     return dynamic_cast<const ResultScreen*>(d.app().scenes().current());
 }
 
+// Success when a result screen shows: the helpers that reach one return it for the test to
+// assert on, so that a broken way there fails the test instead of the run.
+testing::AssertionResult resultShown(AppDriver& d) {
+    if (screenOf(d)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no result screen: on " << d.screen().toStdString();
+}
+
 QString textOf(AppDriver& d, const char* name) {
     auto* item = dynamic_cast<engine::TextItem*>(d.find(QString::fromLatin1(name)));
     return item ? item->text() : QString();
@@ -41,18 +48,20 @@ void openFromMenu(AppDriver& d, Lang lang, const QString& polish, const QString&
     d.settle();
 }
 
-void namesResult(AppDriver& d, Lang lang, const QString& first = QStringLiteral("Ania"),
-                 const QString& second = QStringLiteral("Marek")) {
+[[nodiscard]] testing::AssertionResult namesResult(
+    AppDriver& d, Lang lang, const QString& first = QStringLiteral("Ania"),
+    const QString& second = QStringLiteral("Marek")) {
     const bool en = lang == Lang::En;
     openFromMenu(d, lang, QStringLiteral("Kalkulator Miłości"), QStringLiteral("Love Calculator"));
     d.type(QStringLiteral("name1"), first);
     d.type(QStringLiteral("name2"), second);
     d.tap(en ? QStringLiteral("Calculate") : QStringLiteral("Oblicz"));
     d.settle();
+    return resultShown(d);
 }
 
 // The daisy game with 25 petals, plucked until plucks petals are gone.
-void daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
+[[nodiscard]] testing::AssertionResult daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
     openFromMenu(d, lang, QStringLiteral("Kocha Nie Kocha"), QStringLiteral("Love Doesn't Love"));
     d.nextBackground(3);
     d.random().push(25);  // the petals
@@ -60,15 +69,17 @@ void daisyGame(AppDriver& d, Lang lang, int plucks = 25) {
     d.settle();
     for (int i = 25; i > 25 - plucks; --i) {
         QGraphicsObject* petal = d.find(QStringLiteral("petal%1").arg(i));
-        ASSERT_TRUE(petal);
+        if (!petal) return testing::AssertionFailure() << "no petal " << i;
         d.tapAt(petal->mapToScene(QPointF(0, petal->boundingRect().top() * 0.9)));
         d.advance(50);
     }
     d.settle();
+    return resultShown(d);
 }
 
 // The numerology result of the user's number and a partner born on 1 January 2000 (4).
-void numerologyResult(AppDriver& d, Lang lang, int userNumber = 7) {
+[[nodiscard]] testing::AssertionResult numerologyResult(AppDriver& d, Lang lang,
+                                                        int userNumber = 7) {
     d.launch();
     d.state().pierwsza_liczba = userNumber;
     d.state().wynik = 1;
@@ -79,10 +90,12 @@ void numerologyResult(AppDriver& d, Lang lang, int userNumber = 7) {
                             : QStringLiteral("numerologiczny_partnerski_wyniki"),
                         engine::Transition::None, 0);
     d.settle();
+    return resultShown(d);
 }
 
 // A sign test's result for the pair of positions, as its selection screen would leave it.
-void signResult(AppDriver& d, Lang lang, bool chinese, int first, int second) {
+[[nodiscard]] testing::AssertionResult signResult(AppDriver& d, Lang lang, bool chinese, int first,
+                                                  int second) {
     const auto& labels = (chinese ? chineseSigns() : zodiacSigns()).labels(lang == Lang::En);
     d.launch();
     d.state().wybraneznaki1 = labels[std::size_t(first)];
@@ -94,6 +107,7 @@ void signResult(AppDriver& d, Lang lang, bool chinese, int first, int second) {
     d.app().scenes().go(base + (lang == Lang::En ? QStringLiteral("_angielski") : QString()),
                         engine::Transition::None, 0);
     d.settle();
+    return resultShown(d);
 }
 
 QString pictureOf(AppDriver& d, const char* name) {
@@ -132,12 +146,12 @@ void expectSignCard(AppDriver& d, const ShareCard& card, const SignTable& table,
 // Each result kind: how to reach it, and what its card must share with the screen.
 struct ResultKind {
     const char* why;
-    std::function<void(AppDriver&, Lang)> reach;
+    std::function<testing::AssertionResult(AppDriver&, Lang)> reach;
     std::function<void(AppDriver&, const ShareCard&, Lang)> expectCardOf;
 };
 
 const ResultKind kResults[] = {
-    {"names", [](AppDriver& d, Lang lang) { namesResult(d, lang); },
+    {"names", [](AppDriver& d, Lang lang) { return namesResult(d, lang); },
      [](AppDriver& d, const ShareCard& card, Lang) {
          ASSERT_EQ(card.sides.size(), 2u);
          EXPECT_EQ(card.sides[0].text, textOf(d, "imie1"));
@@ -148,7 +162,7 @@ const ResultKind kResults[] = {
          EXPECT_NEAR(card.level, 0.555, 1e-9);
          EXPECT_EQ(shareFileName(card.fileWords), QStringLiteral("amorifa-ania-marek.png"));
      }},
-    {"daisy", [](AppDriver& d, Lang lang) { daisyGame(d, lang); },
+    {"daisy", [](AppDriver& d, Lang lang) { return daisyGame(d, lang); },
      [](AppDriver& d, const ShareCard& card, Lang lang) {
          EXPECT_TRUE(card.sides.empty());
          EXPECT_EQ(card.headline, textOf(d, "word"));
@@ -158,7 +172,7 @@ const ResultKind kResults[] = {
                                        : QStringLiteral("He definitely loves you \u2764\uFE0F"));
          EXPECT_EQ(card.gauge, ShareCard::Gauge::Picture);
      }},
-    {"numerology", [](AppDriver& d, Lang lang) { numerologyResult(d, lang); },
+    {"numerology", [](AppDriver& d, Lang lang) { return numerologyResult(d, lang); },
      [](AppDriver& d, const ShareCard& card, Lang lang) {
          ASSERT_EQ(card.sides.size(), 2u);
          EXPECT_EQ(card.sides[0].text,
@@ -176,14 +190,14 @@ const ResultKind kResults[] = {
                                     : QStringLiteral("amorifa-numerology-compatibility-7-4.png"));
      }},
     // Leo and Sagittarius (Lew and Strzelec).
-    {"zodiac", [](AppDriver& d, Lang lang) { signResult(d, lang, false, 4, 8); },
+    {"zodiac", [](AppDriver& d, Lang lang) { return signResult(d, lang, false, 4, 8); },
      [](AppDriver& d, const ShareCard& card, Lang lang) {
          expectSignCard(d, card, zodiacSigns(), 4, 8,
                         lang == Lang::Pl ? QStringLiteral("amorifa-lew-strzelec.png")
                                          : QStringLiteral("amorifa-leo-sagittarius.png"));
      }},
     // The Snake and the Pig.
-    {"Chinese zodiac", [](AppDriver& d, Lang lang) { signResult(d, lang, true, 5, 11); },
+    {"Chinese zodiac", [](AppDriver& d, Lang lang) { return signResult(d, lang, true, 5, 11); },
      [](AppDriver& d, const ShareCard& card, Lang lang) {
          expectSignCard(d, card, chineseSigns(), 5, 11,
                         lang == Lang::Pl ? QStringLiteral("amorifa-waz-swinia.png")
@@ -205,7 +219,7 @@ TEST(ShareCard, EachResultGivesACardOfItsScreenInItsLanguage) {
         for (Lang lang : {Lang::Pl, Lang::En}) {
             SCOPED_TRACE(std::string(kind.why) + (lang == Lang::Pl ? ", Polish" : ", English"));
             AppDriver d;
-            kind.reach(d, lang);
+            ASSERT_TRUE(kind.reach(d, lang));
             const std::optional<ShareCard> card = screenOf(d)->shareCard();
             ASSERT_TRUE(card);
             EXPECT_EQ(card->lang, lang);
@@ -230,7 +244,7 @@ TEST(ShareCard, EachResultGivesACardOfItsScreenInItsLanguage) {
 
 TEST(ShareCard, TypedNamesAreTextNotMarkup) {
     AppDriver d;
-    namesResult(d, Lang::Pl, QStringLiteral("<b>Ola</b>"), QStringLiteral("&amp;"));
+    ASSERT_TRUE(namesResult(d, Lang::Pl, QStringLiteral("<b>Ola</b>"), QStringLiteral("&amp;")));
     const std::optional<ShareCard> card = screenOf(d)->shareCard();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->sides[0].text, QStringLiteral("<b>Ola</b>"));
@@ -244,24 +258,26 @@ TEST(ShareCard, TypedNamesAreTextNotMarkup) {
 
 TEST(ShareCard, AResultWithoutItsValuesHasNoPicture) {
     // The numerology result without the user's number, and a pair the tables do not hold.
-    const std::function<void(AppDriver&)> reach[] = {
+    const std::function<testing::AssertionResult(AppDriver&)> reach[] = {
         [](AppDriver& d) {
-            numerologyResult(d, Lang::Pl);
+            if (auto shown = numerologyResult(d, Lang::Pl); !shown) return shown;
             d.state().pierwsza_liczba.reset();
             d.app().scenes().go(QStringLiteral("numerologiczny_partnerski_wyniki_angielski"),
                                 engine::Transition::None, 0);
             d.settle();
+            return resultShown(d);
         },
         [](AppDriver& d) {
-            signResult(d, Lang::En, false, 0, 1);
+            if (auto shown = signResult(d, Lang::En, false, 0, 1); !shown) return shown;
             d.state().wybraneznaki = QStringLiteral("Aries Nobody");
             d.app().scenes().go(QStringLiteral("partnerskiwynik"), engine::Transition::None, 0);
             d.settle();
+            return resultShown(d);
         },
     };
     for (const auto& r : reach) {
         AppDriver d;
-        r(d);
+        ASSERT_TRUE(r(d));
         EXPECT_FALSE(screenOf(d)->shareCard());
         EXPECT_FALSE(d.rightClick({272, 300}));
         EXPECT_FALSE(d.key(Qt::Key_C, Qt::ControlModifier));
@@ -272,7 +288,7 @@ TEST(ShareCard, AResultWithoutItsValuesHasNoPicture) {
 
 TEST(ShareCard, TheDaisyHasNoPictureUntilItsVerdictShows) {
     AppDriver d;
-    daisyGame(d, Lang::Pl, 24);
+    ASSERT_TRUE(daisyGame(d, Lang::Pl, 24));
     EXPECT_FALSE(screenOf(d)->shareCard());
     EXPECT_FALSE(d.rightClick({272, 300}));
     EXPECT_FALSE(d.key(Qt::Key_S, Qt::ControlModifier));
@@ -287,7 +303,7 @@ TEST(ShareCard, TheDaisyHasNoPictureUntilItsVerdictShows) {
 TEST(ShareCard, ARightClickOpensTheMenuAndCopyPutsThePictureOnTheClipboard) {
     for (Lang lang : {Lang::Pl, Lang::En}) {
         AppDriver d;
-        namesResult(d, lang);
+        ASSERT_TRUE(namesResult(d, lang));
         EXPECT_TRUE(d.rightClick({100, 500}));
         ASSERT_EQ(d.menu().shown.size(), 1u);
         EXPECT_EQ(d.menu().shown[0].at, QPointF(100, 500));
@@ -307,7 +323,7 @@ TEST(ShareCard, ARightClickOpensTheMenuAndCopyPutsThePictureOnTheClipboard) {
 
 TEST(ShareCard, ALongPressHeldStillOpensTheMenuAndTapsNothingBeneath) {
     AppDriver d;
-    namesResult(d, Lang::En);
+    ASSERT_TRUE(namesResult(d, Lang::En));
     const double hold = input::ContextGestures::kLongPressMs;
     d.longPress({272, 600}, hold - 1);
     EXPECT_TRUE(d.menu().shown.empty());
@@ -333,7 +349,7 @@ TEST(ShareCard, ALongPressHeldStillOpensTheMenuAndTapsNothingBeneath) {
 
 TEST(ShareCard, SaveAsksWhereUnderTheNamesAndWritesThePicture) {
     AppDriver d;
-    namesResult(d, Lang::Pl, QStringLiteral("Łucja"), QStringLiteral("Żaneta Ćwik"));
+    ASSERT_TRUE(namesResult(d, Lang::Pl, QStringLiteral("Łucja"), QStringLiteral("Żaneta Ćwik")));
     QTemporaryDir pictures;
     EXPECT_TRUE(d.key(Qt::Key_S, Qt::ControlModifier));
     ASSERT_EQ(d.saveDialog().asked.size(), 1u);
@@ -360,7 +376,7 @@ TEST(ShareCard, SaveAsksWhereUnderTheNamesAndWritesThePicture) {
 
 TEST(ShareCard, AFailedWriteIsToldInAnAlertAndLeavesNoFile) {
     AppDriver d;
-    namesResult(d, Lang::En);
+    ASSERT_TRUE(namesResult(d, Lang::En));
     QTemporaryDir dir;
     // A "folder" that is a regular file: no write can go there, whoever runs the test.
     QFile plain(dir.filePath(QStringLiteral("notes.txt")));
@@ -383,7 +399,7 @@ TEST(ShareCard, AFailedWriteIsToldInAnAlertAndLeavesNoFile) {
 
 TEST(ShareCard, AReadOnlyFolderIsToldInAnAlertInPolish) {
     AppDriver d;
-    namesResult(d, Lang::Pl);
+    ASSERT_TRUE(namesResult(d, Lang::Pl));
     QTemporaryDir dir;
     // Open to look into for everyone, to write into for no one.
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
@@ -460,7 +476,7 @@ TEST(ShareCard, ASaveNeverWritesThroughALinkAndCleansUpAfterACutOffOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AppDriver d;
-        namesResult(d, Lang::Pl);
+        ASSERT_TRUE(namesResult(d, Lang::Pl));
         QTemporaryDir temp;
         const QString folder = temp.filePath(QStringLiteral("pictures"));
         const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
@@ -500,7 +516,7 @@ TEST(ShareCard, ASaveNeverWritesThroughALinkAndCleansUpAfterACutOffOne) {
 // A picture saved over an old one keeps the old one's mode; a write-protected one is refused.
 TEST(ShareCard, AnOverwrittenPictureKeepsItsModeAndAProtectedOneIsRefused) {
     AppDriver d;
-    namesResult(d, Lang::En);
+    ASSERT_TRUE(namesResult(d, Lang::En));
     QTemporaryDir dir;
     const QString at = dir.filePath(QStringLiteral("para.png"));
     {
@@ -531,7 +547,7 @@ TEST(ShareCard, AnOverwrittenPictureKeepsItsModeAndAProtectedOneIsRefused) {
 
 TEST(ShareCard, AMenuAnsweredAfterTheScreenHasGoneDoesNothing) {
     AppDriver d;
-    namesResult(d, Lang::Pl);
+    ASSERT_TRUE(namesResult(d, Lang::Pl));
     d.rightClick({272, 500});
     d.key(Qt::Key_Escape);
     d.settle();

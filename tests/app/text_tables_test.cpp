@@ -49,16 +49,21 @@ TEST_F(Tables, ChineseZodiacHasATextForEveryPairOfEachLanguage) {
 }
 
 TEST_F(Tables, NumerologyHasATextForEveryPairWhicheverNumberIsTheUsers) {
+    // The key of a pair, either way round: the smaller number, a dash, the larger.
+    const struct {
+        int user, partner;
+        const char* key;
+    } keys[] = {{2, 3, "2-3"}, {3, 2, "2-3"}, {9, 1, "1-9"}, {1, 9, "1-9"},
+                {5, 5, "5-5"}, {8, 4, "4-8"}, {6, 7, "6-7"}};
+    for (const auto& k : keys) EXPECT_EQ(numerologyKey(k.user, k.partner), QString(k.key));
     for (const QString& table : {kNumerologyPl, kNumerologyEn}) {
         const QJsonObject texts = utils.jsonFile(table).toObject();
         EXPECT_EQ(texts.size(), 45);
-        for (int user = 1; user <= 9; ++user)
-            for (int partner = 1; partner <= 9; ++partner) {
-                const QString key = numerologyKey(user, partner);
-                EXPECT_EQ(key, numerologyKey(partner, user));
-                EXPECT_FALSE(texts.value(key).toString().isEmpty())
-                    << table.toStdString() << ' ' << user << '+' << partner;
-            }
+        for (int a = 1; a <= 9; ++a)
+            for (int b = a; b <= 9; ++b)
+                EXPECT_FALSE(
+                    texts.value(QStringLiteral("%1-%2").arg(a).arg(b)).toString().isEmpty())
+                    << table.toStdString() << ' ' << a << '-' << b;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/stage.h"
 #include "scenes/sign_tables.h"
 #include "support/app_driver.h"
+#include "support/on_screen.h"
 #include "widgets/justify.h"
 #include "widgets/progress_bar.h"
 
@@ -77,19 +78,19 @@ QString textOf(AppDriver& d, const QString& name) {
     return text ? text->text() : QStringLiteral("<none>");
 }
 
-void openSelection(AppDriver& d, const SignTest& t) {
+[[nodiscard]] testing::AssertionResult openSelection(AppDriver& d, const SignTest& t) {
     d.writeDocument(t.lang == Lang::En ? "zgodakalkulatora.txt" : "zgodakalkulatorp.txt", "100");
     d.launch();
-    ASSERT_TRUE(d.tap(u(t.menuButton)));
+    if (!d.tap(u(t.menuButton))) return testing::AssertionFailure() << "no " << t.menuButton;
     d.settle();
-    ASSERT_EQ(d.screen(), t.selection);
+    return onScreen(d, t.selection);
 }
 
 // A slow drag of a column by a number of rows (upwards: later signs), held still before it is
 // let go, so that it comes to rest on the row it was dragged to.
-void turn(AppDriver& d, int column, int rows) {
+[[nodiscard]] testing::AssertionResult turn(AppDriver& d, int column, int rows) {
     controls::PickerWheel* w = wheel(d);
-    ASSERT_TRUE(w);
+    if (!w) return testing::AssertionFailure() << "no wheel on " << d.screen().toStdString();
     const QPointF from = w->bandCentre(column);
     const QPointF to = from - QPointF(0, rows * w->look().rowHeight);
     d.press(from);
@@ -100,6 +101,7 @@ void turn(AppDriver& d, int column, int rows) {
     d.advance(200);
     d.release(to);
     d.settle();
+    return testing::AssertionSuccess();
 }
 
 struct Shown {
@@ -146,7 +148,7 @@ TEST(SignPairSelection, ConfirmingTheUntouchedWheelGivesTheFirstSignTwice) {
     for (const SignTest& t : kTests) {
         SCOPED_TRACE(t.why);
         AppDriver d;
-        openSelection(d, t);
+        ASSERT_TRUE(openSelection(d, t));
         EXPECT_EQ(textOf(d, "title"), u(t.title));
         EXPECT_FALSE(textOf(d, "intro").isEmpty());
         controls::PickerWheel* w = wheel(d);
@@ -173,7 +175,7 @@ TEST(SignPairSelection, ConfirmingTheUntouchedWheelGivesTheFirstSignTwice) {
         d.advance(300);
         EXPECT_GT(d.app().scenes().current()->root()->x(), 0);  // in from the right
         d.settle();
-        expectResult(d, t, {0, 0});
+        ASSERT_NO_FATAL_FAILURE(expectResult(d, t, {0, 0}));
     }
 }
 
@@ -186,9 +188,13 @@ TEST(SignPairSelection, ADragOnEitherColumnShowsThatPairItsTextAndItsScore) {
             SCOPED_TRACE(std::string(t.why) + ", rows " + std::to_string(turns.left) + " and " +
                          std::to_string(turns.right));
             AppDriver d;
-            openSelection(d, t);
-            if (turns.left) turn(d, 0, turns.left);
-            if (turns.right) turn(d, 1, turns.right);
+            ASSERT_TRUE(openSelection(d, t));
+            if (turns.left) {
+                ASSERT_TRUE(turn(d, 0, turns.left));
+            }
+            if (turns.right) {
+                ASSERT_TRUE(turn(d, 1, turns.right));
+            }
             const auto left = wheel(d)->selection(0);
             const auto right = wheel(d)->selection(1);
             ASSERT_TRUE(left && right);
@@ -196,7 +202,7 @@ TEST(SignPairSelection, ADragOnEitherColumnShowsThatPairItsTextAndItsScore) {
             EXPECT_EQ(right->row, turns.right);
             ASSERT_TRUE(d.tap(u(t.confirm)));
             d.settle();
-            expectResult(d, t, {turns.left, turns.right});
+            ASSERT_NO_FATAL_FAILURE(expectResult(d, t, {turns.left, turns.right}));
 
             // Back: a fresh wheel on the first sign, the pair kept until the next confirmation.
             ASSERT_TRUE(d.tap(u(t.back)));
@@ -205,6 +211,7 @@ TEST(SignPairSelection, ADragOnEitherColumnShowsThatPairItsTextAndItsScore) {
             d.settle();
             ASSERT_EQ(d.screen(), t.selection);
             const auto& labels = labelsOf(t);
+            ASSERT_TRUE(wheel(d));
             for (int column = 0; column < 2; ++column)
                 EXPECT_EQ(wheel(d)->selection(column),
                           (controls::PickerWheel::Selection{0, labels[0]}));
@@ -218,7 +225,7 @@ TEST(SignPairSelection, AConfirmationWhileAColumnTurnsTakesTheSignItStopsOn) {
     for (const SignTest& t : kTests) {
         SCOPED_TRACE(t.why);
         AppDriver d;
-        openSelection(d, t);
+        ASSERT_TRUE(openSelection(d, t));
         controls::PickerWheel* w = wheel(d);
         ASSERT_TRUE(w);
         // A quick flick: the column coasts on after the finger has left.
@@ -238,14 +245,14 @@ TEST(SignPairSelection, AConfirmationWhileAColumnTurnsTakesTheSignItStopsOn) {
         EXPECT_GT(rest->row, 0);
         d.settle();
         EXPECT_EQ(d.clicks(), clicks + 1);
-        expectResult(d, t, {0, rest->row});
+        ASSERT_NO_FATAL_FAILURE(expectResult(d, t, {0, rest->row}));
     }
 }
 
 TEST(SignPairSelection, LeavingWhileAConfirmationWaitsWritesNothing) {
     const SignTest& t = kTests[0];
     AppDriver d;
-    openSelection(d, t);
+    ASSERT_TRUE(openSelection(d, t));
     controls::PickerWheel* w = wheel(d);
     d.drag(w->bandCentre(0), w->bandCentre(0) - QPointF(0, 100), 5, 16);
     ASSERT_TRUE(d.tap(u(t.confirm)));
@@ -259,8 +266,8 @@ TEST(SignPairSelection, LeavingWhileAConfirmationWaitsWritesNothing) {
 
 TEST(SignPairSelection, TheTwoTestsShareTheirPairTheLastConfirmationWins) {
     AppDriver d;
-    openSelection(d, kTests[0]);
-    turn(d, 0, 6);
+    ASSERT_TRUE(openSelection(d, kTests[0]));
+    ASSERT_TRUE(turn(d, 0, 6));
     ASSERT_TRUE(d.tap(u(kTests[0].confirm)));
     d.settle();
     EXPECT_EQ(d.state().wybraneznaki, QString("Waga Baran"));
@@ -268,14 +275,14 @@ TEST(SignPairSelection, TheTwoTestsShareTheirPairTheLastConfirmationWins) {
     d.settle();
     ASSERT_TRUE(d.tap(u(kTests[2].menuButton)));
     d.settle();
-    turn(d, 0, 5);
-    turn(d, 1, 11);
+    ASSERT_TRUE(turn(d, 0, 5));
+    ASSERT_TRUE(turn(d, 1, 11));
     ASSERT_TRUE(d.tap(u(kTests[2].confirm)));
     d.settle();
     EXPECT_EQ(d.state().wybraneznaki1, QString("Wąż"));
     EXPECT_EQ(d.state().wybraneznaki2, QString("Świnia"));
     EXPECT_EQ(d.state().wybraneznaki, QString("Wąż Świnia"));
-    expectResult(d, kTests[2], {5, 11});
+    ASSERT_NO_FATAL_FAILURE(expectResult(d, kTests[2], {5, 11}));
 }
 
 namespace {
@@ -283,8 +290,9 @@ namespace {
 // The result of the pair the selection screen opens on, confirmed as it stands: its scroll
 // area, or nullptr.
 controls::ScrollView* confirmedResultArea(AppDriver& d, const SignTest& t) {
-    openSelection(d, t);
-    if (!d.tap(u(t.confirm))) return nullptr;
+    const testing::AssertionResult opened = openSelection(d, t);
+    EXPECT_TRUE(opened);
+    if (!opened || !d.tap(u(t.confirm))) return nullptr;
     d.settle();
     return dynamic_cast<controls::ScrollView*>(d.find("result-area"));
 }
@@ -354,7 +362,7 @@ TEST(SignPairResult, EverySignNameStandsClearBelowItsPicture) {
     for (const SignTest& t : kTests) {
         SCOPED_TRACE(t.why);
         AppDriver d;
-        openSelection(d, t);
+        ASSERT_TRUE(openSelection(d, t));
         const auto& labels = labelsOf(t);
         for (const QString& name : labels) {
             SCOPED_TRACE(name.toStdString());
@@ -455,7 +463,7 @@ TEST(SignPairResult, EveryPairTheWheelCanGiveShowsItsOwnTextAndScore) {
     for (const SignTest& t : kTests) {
         SCOPED_TRACE(t.why);
         AppDriver d;
-        openSelection(d, t);
+        ASSERT_TRUE(openSelection(d, t));
         const QJsonObject texts = descriptions(t);
         const auto& labels = labelsOf(t);
         for (int i = 0; i < 12; ++i)
@@ -482,7 +490,7 @@ TEST(SignPairResult, CornerButtonsStayInTheLanguage) {
         for (const char* corner : {"home", "settings"}) {
             SCOPED_TRACE(std::string(t.why) + ", " + corner);
             AppDriver d;
-            openSelection(d, t);
+            ASSERT_TRUE(openSelection(d, t));
             ASSERT_TRUE(d.tap(u(t.confirm)));
             d.settle();
             ASSERT_TRUE(d.tap(corner));

@@ -17,11 +17,10 @@ app=$1 work=$2 shots=$3
 start app
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-sleep 3.5                # the loading screen, then the menu slides in
-click 282 705            # "Kocha Nie Kocha" in the menu
-sleep 2
-click 272 668            # Start
-sleep 2
+rest                     # the loading screen, then the menu slides in
+tap 282 705              # "Kocha Nie Kocha" in the menu
+# Start; the petals sway for ever, so the game is at rest once the band below them is.
+tap 272 668 0 700 544 816
 game=$shots/daisy_window_game.png
 import -window "$win" "$game"
 # The verdict line's box, empty before the end.
@@ -40,10 +39,16 @@ for deg in $(seq 0 10 350) $(seq 0 10 350); do
 done
 # shellcheck disable=SC2086
 xdotool $ring
-sleep 2.5                # the 500 ms wait and the 600 ms fade, with room to spare
+# The 500 ms wait, then the verdict fades in: done when its pink stops growing.
 verdict=$shots/daisy_window_verdict.png
-import -window "$win" "$verdict"
-after=$(count "$verdict" 40 565 504 611 "$pink")
+after=0
+for _ in $(seq 100); do
+  import -window "$win" "$verdict"
+  last=$after
+  after=$(count "$verdict" 40 565 504 611 "$pink")
+  [ "$after" -gt 300 ] && [ "$after" = "$last" ] && break
+  sleep 0.1
+done
 heart=$(count "$verdict" 40 565 504 611 'r > 200 && g > 40 && b < 80')
 petals=$(count "$verdict" 60 190 484 400 "$white")
 kill -0 "$pid" || { echo "the app died"; cat "$work/app.log"; exit 1; }
@@ -51,8 +56,8 @@ echo "verdict pink pixels: before $before, after $after; heart pixels $heart;" \
   "petal pixels: at the start $full, at the end $petals"
 [ "$after" -gt 300 ] && [ "$after" -gt $((before * 4 + 100)) ] || { echo "no verdict shown"; exit 1; }
 [ "$heart" -gt 30 ] || { echo "the verdict's heart is not in colour"; exit 1; }
-# Without the petal art the daisy cannot be seen, only played: the last check says nothing.
-[ "$full" -gt 5000 ] || { echo "no petal art to look at: skipped"; exit 77; }
+# The petal art is the app's own: a daisy without it is a fault.
+[ "$full" -gt 5000 ] || { echo "no petal art on the daisy"; exit 1; }
 [ "$petals" -lt 50 ] || { echo "petals left on the daisy"; exit 1; }
 echo "daisy window: ok"
 INNER

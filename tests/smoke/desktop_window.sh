@@ -3,13 +3,15 @@
 # settings corner and Return open the settings, whose English button Tab and Return press),
 # Ctrl+Q closes it, and the next launch opens it where and as large as it was left. On a
 # result (in English by then), a right-click opens the picture menu, whose "Save picture…" opens
-# the save dialog in the Pictures folder under the pair's name; Return there writes the card.
+# the save dialog in the Pictures folder under the pair's name; Return there writes the card,
+# which must show what the headless render of the same card shows (amorifa_screenshots --cards).
 set -euo pipefail
-app=$1
+app=$1 screenshots=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 polish_user
-mkdir -p "$HOME/Pictures"
+mkdir -p "$HOME/Pictures" "$work/cards"
+QT_QPA_PLATFORM=offscreen "$screenshots" --cards "$work/cards" >/dev/null
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
@@ -17,20 +19,28 @@ app=$1 docs=$2 work=$3
 # shellcheck source=window.sh
 . "$(dirname "$0")/window.sh"
 english() { [ "$(cat "$docs/zgodakalkulatora.txt")" = 100 ]; }
+# Keys pressed, then rest until the screen they lead to is still.
+keys() {
+  import -window "$win" "$work/rest.ppm"
+  local from
+  from=$(picture_sum)
+  xdotool key "$@"
+  REST_FROM=$from rest
+}
+# The white of a picture (its texts, the names and the score among them) as a mask.
+white() { convert "$1" -separate -evaluate-sequence min -threshold 80% "$2"; }
 
 start first
 [ "$(xdotool getwindowname "$win")" = Amorifa ] || { echo "the window's title is not Amorifa"; exit 1; }
-sleep 3                               # the Polish menu, at rest
+rest                                  # the Polish menu, at rest
 xdotool windowfocus --sync "$win"
-xdotool key shift+Tab Return
-sleep 2                               # the settings screen slides up
+keys shift+Tab Return                 # the settings screen slides up
 xdotool key Tab Tab Return
 for _ in $(seq 50); do english && break; sleep 0.2; done
 english || { echo "the keyboard did not choose English in the settings"; exit 1; }
 
 xdotool windowsize --sync "$win" 420 640
 xdotool windowmove --sync "$win" 111 77
-sleep 0.5
 xdotool key ctrl+q
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not close the window"; exit 1; fi
@@ -38,24 +48,44 @@ if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not close the window"; exit
 start second
 [ "$WIDTH" = 420 ] && [ "$HEIGHT" = 640 ] && [ "$X" = 111 ] && [ "$Y" = 77 ] ||
   { echo "the window came back at ${WIDTH}x${HEIGHT}+$X+$Y, not 420x640+111+77"; exit 1; }
-sleep 3                               # the English menu, at rest
+rest                                  # the English menu, at rest
 xdotool windowfocus --sync "$win"
-click 282 465                         # "Zodiac Compatibility"
-sleep 2
-xdotool key Return                    # Accept: Aries and Aries
-sleep 2.5
+tap 282 465                           # "Zodiac Compatibility"
+# Leo and Sagittarius: the left column four rows on, the right one eight (their bands are at x
+# 177 and 367); each drag rests before it lets go.
+for turn in "177 4" "367 8"; do
+  read -r x rows <<<"$turn"
+  import -window "$win" "$work/rest.ppm"
+  from=$(picture_sum)
+  drag "$x" 506 "$x" $((506 - rows * 36))
+  REST_FROM=$from rest
+done
+keys Return                           # Accept
 read -r x y < <(at 272 200)
+menus=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 xdotool mousemove --window "$win" "$x" "$y" click 3
-sleep 1
+for _ in $(seq 50); do
+  [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$menus" ] && break
+  sleep 0.1
+done
 xdotool key Down Return               # "Save picture…"
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save picture$' | head -1)
 [ -n "$dialog" ] || { echo "no save dialog"; exit 1; }
 xdotool key Return
-card=$HOME/Pictures/amorifa-aries-aries.png
+card=$HOME/Pictures/amorifa-leo-sagittarius.png
 for _ in $(seq 50); do [ -s "$card" ] && break; sleep 0.2; done
 [ -s "$card" ] || { echo "no $card: $(ls "$HOME/Pictures")"; exit 1; }
 size=$(identify -format %wx%h "$card")
 [ "$size" = 1080x1350 ] || { echo "the card is $size"; exit 1; }
+# Its title, signs, score and text are the headless card's: their white matches but for the
+# background's sparkles (another card differs in most of it).
+white "$card" "$work/saved.png"
+white "$work/cards/card_zodiac_en.png" "$work/rendered.png"
+ink=$(convert "$work/rendered.png" -format '%[fx:round(mean*w*h)]' info:)
+off=$(compare -metric AE "$work/saved.png" "$work/rendered.png" null: 2>&1 || true)
+echo "card: $off of $ink white pixels differ from the headless card"
+[ "$ink" -gt 50000 ] && [ "$((off * 10))" -lt "$ink" ] ||
+  { echo "the saved card does not show Leo + Sagittarius as the headless card does"; exit 1; }
 stop
 echo "desktop window: ok"
 INNER

@@ -32,21 +32,20 @@ run() {
   else echo 0 >"$docs/zgodakalkulatorp.txt"; echo 100 >"$docs/zgodakalkulatora.txt"; fi
   start "$lang"
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  sleep 3.5                # the loading screen, then the menu slides in
-  click 282 "$menuY"       # the numerology button of the menu
-  sleep 2.5
-  click 272 440            # confirm today as the user's date
-  sleep 2.5
+  rest                     # the loading screen, then the menu slides in
+  tap 282 "$menuY"         # the numerology button of the menu
+  tap 272 440              # confirm today as the user's date
   # The year column's band is at (372, 589); four rows up is four years back.
-  [ "$drag" = yes ] && { drag 372 665 372 513; sleep 1.5; }
-  click 272 440            # confirm the partner's date
+  if [ "$drag" = yes ]; then
+    import -window "$win" "$work/rest.ppm"
+    REST_FROM=$(picture_sum)
+    drag 372 665 372 513
+    REST_FROM=$REST_FROM rest
+  fi
+  tap 272 440              # confirm the partner's date
   local shot=$shots/numerology_window_$lang.png found=""
-  for _ in $(seq 20); do
-    sleep 1
-    import -window "$win" "$shot"
-    found=$("$match" "$shot" "$lang" 2>/dev/null)
-    awk -v s="$(echo "$found" | cut -d' ' -f2)" 'BEGIN { exit !(s >= 0.85) }' && break
-  done
+  import -window "$win" "$shot"
+  found=$("$match" "$shot" "$lang" 2>/dev/null)
   kill -0 "$pid" || { echo "the app died"; cat "$work/$lang.log"; exit 1; }
   stop
   echo "$lang: shows $found (best key, score, runner-up); expected $expected"

@@ -82,8 +82,8 @@ press("push button", "Oblicz")
 bar = wait_for("the result's score", lambda: find("progress bar"))
 value = bar.queryValue().currentValue
 print("result:", bar.name, value)
-if not bar.name.startswith("Dopasowanie: ") or not 0 <= value <= 100:
-    fail("the heart does not carry the score")
+if bar.name.replace("\u00a0", " ") != "Dopasowanie: 55.5 %" or value != 55.5:
+    fail("the heart does not carry Ania + Marek's 55.5")
 
 press("push button", "Strona główna")
 press("push button", "Kocha Nie Kocha")
@@ -92,7 +92,14 @@ daisy = wait_for("the daisy's control", lambda: find("push button", "Zerwij pła
 print("daisy:", daisy.name, "|", daisy.description)
 if not daisy.description.startswith("Pozostałe płatki: "):
     fail("the daisy tells no petals left")
-time.sleep(1.5)  # the corner buttons and the fade end
+# Once the corner buttons and the fade have ended, a quiet half second.
+def quiet():
+    start = cpu_ticks(pid)
+    time.sleep(0.5)
+    return cpu_ticks(pid) - start <= 1
+
+
+wait_for("the daisy at rest", quiet)
 before = cpu_ticks(pid)
 time.sleep(3)
 used = cpu_ticks(pid) - before

@@ -37,3 +37,51 @@ drag() {
   # shellcheck disable=SC2086
   xdotool $moves sleep 0.6 mouseup 1
 }
+# Waits until the window rests on a screen: the same picture (or the same design-unit box of
+# it, x0 y0 x1 y1) three times in a row, with the header bar across the top, which the loading
+# screen has not. Given the checksum of the picture before an action (REST_FROM), that picture
+# never counts as the rest: a screen that has not yet begun to move, or that shows itself
+# unchanged while the next one is built, is not taken for the next one.
+rest() {
+  local box="" last="" same=0 now _ x0 y0 x1 y1
+  if [ $# -eq 4 ]; then
+    read -r x0 y0 < <(at "$1" "$2")
+    read -r x1 y1 < <(at "$3" "$4")
+    box="-crop $((x1 - x0))x$((y1 - y0))+$x0+$y0"
+  fi
+  for _ in $(seq 150); do
+    import -window "$win" "$work/rest.ppm"
+    # shellcheck disable=SC2086
+    now=$(convert "$work/rest.ppm" $box rgb:- | md5sum)
+    if [ -n "${REST_FROM:-}" ] && [ "$(picture_sum)" = "$REST_FROM" ]; then
+      same=0 last=""
+    elif [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      if [ "$same" -ge 2 ] && header_bar; then return 0; fi
+    else
+      same=0 last=$now
+    fi
+    sleep 0.05
+  done
+  echo "the window did not come to rest"
+  return 1
+}
+# Whether the picture rest took shows the header bar: light across most of the top.
+header_bar() {
+  local light all
+  light=$(count "$work/rest.ppm" 100 8 444 36 'r > 200 && g > 170 && b > 180')
+  all=$(count "$work/rest.ppm" 100 8 444 36 1)
+  [ $((light * 2)) -gt "$all" ]
+}
+# The checksum of the whole picture last taken (into rest.ppm).
+picture_sum() { convert "$work/rest.ppm" rgb:- | md5sum; }
+# A click, then rest until the screen it leads to is still (the arguments after the point are
+# rest's box).
+tap() {
+  import -window "$win" "$work/rest.ppm"
+  local from
+  from=$(picture_sum)
+  click "$1" "$2"
+  shift 2
+  REST_FROM=$from rest "$@"
+}

@@ -9,6 +9,7 @@
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -159,7 +160,7 @@ QString paragraphText(AppDriver& d, const QString& name) {
 }
 
 QString flatText(const QString& text) {
-    QStringList words;
-    for (const QString& w : widgets::splitWords(text)) words << w;
-    return words.join(' ');
+    // Split here, not by the paragraph's own splitter, so that a fault there shows.
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\\v\\f]+"));
+    return text.split(blanks, Qt::SkipEmptyParts).join(' ');
 }

@@ -43,6 +43,14 @@ const QString kLong = QStringLiteral(
     "zodiaku. Chcesz wiedzieć co liczby mówią o Twoim związku? Wpisz datę urodzenia swoją i "
     "swojego partnera i dowiedz się czy do siebie pasujecie!");
 
+// Its words, as a reader counts them.
+const QStringList kLongWords = {
+    "Każdy",     "z",        "nas",     "ma",       "jakąś",     "życiową", "liczbę", "i",
+    "pozostaje", "pod",      "jej",     "wpływem",  "tak,",      "jak",     "pod",    "wpływem",
+    "znaku",     "zodiaku.", "Chcesz",  "wiedzieć", "co",        "liczby",  "mówią",  "o",
+    "Twoim",     "związku?", "Wpisz",   "datę",     "urodzenia", "swoją",   "i",      "swojego",
+    "partnera",  "i",        "dowiedz", "się",      "czy",       "do",      "siebie", "pasujecie!"};
+
 double blankWidth(double fontSize) {
     return engine::TextItem(QStringLiteral(" "), fontSize).width();
 }
@@ -123,8 +131,7 @@ TEST(Justify, FullLinesRunFromZeroToTheWidthAndTheLastKeepsSingleBlanks) {
         EXPECT_FALSE(last.full);
         for (std::size_t k = 1; k < last.words.size(); ++k)
             EXPECT_NEAR(left(last.words[k]), right(last.words[k - 1]) + blankWidth(26), 1e-9);
-        const auto words = widgets::splitWords(kLong);
-        EXPECT_EQ(wordsOf(*p), QStringList(words.begin(), words.end()));
+        EXPECT_EQ(wordsOf(*p), kLongWords);
     }
 }
 
@@ -207,7 +214,11 @@ TEST(Justify, PolishKeepsAOneLetterWordWithTheWordAfterIt) {
     const QString text = QStringLiteral(
         "Ona i on, w domu i w pracy, z uśmiechem a z troską, o świcie u siebie: zawsze razem i w "
         "zgodzie, a w trudnych chwilach z sercem na dłoni i o krok przed kłopotem.");
-    const auto words = widgets::splitWords(text);
+    const QStringList words = {
+        "Ona",       "i",  "on,",   "w",        "domu", "i",      "w",        "pracy,",   "z",
+        "uśmiechem", "a",  "z",     "troską,",  "o",    "świcie", "u",        "siebie:",  "zawsze",
+        "razem",     "i",  "w",     "zgodzie,", "a",    "w",      "trudnych", "chwilach", "z",
+        "sercem",    "na", "dłoni", "i",        "o",    "krok",   "przed",    "kłopotem."};
     auto endsOnOneLetter = [](const Paragraph& p) {
         for (std::size_t i = 0; i + 1 < p.lines().size(); ++i)
             if (p.lines()[i].words.back()->text().size() == 1) return true;
@@ -225,7 +236,7 @@ TEST(Justify, PolishKeepsAOneLetterWordWithTheWordAfterIt) {
         options.polish = true;
         const std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
         EXPECT_FALSE(endsOnOneLetter(*p));
-        EXPECT_EQ(wordsOf(*p), QStringList(words.begin(), words.end()));
+        EXPECT_EQ(wordsOf(*p), words);
         for (const auto& line : p->lines()) {
             // Never over the width: the tied pair moved down whole.
             EXPECT_LE(right(line.words.back()), width + 1e-9);
@@ -254,7 +265,6 @@ TEST(Justify, PolishTieGivesWayWhenThePairCannotShareALine) {
 TEST(Justify, AnyWidthGivesAParagraph) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const auto words = widgets::splitWords(kLong);
     struct Case {
         double width;
         bool oneLine;  // else a word a line
@@ -264,8 +274,8 @@ TEST(Justify, AnyWidthGivesAParagraph) {
         for (const bool rtl : {false, true}) {
             SCOPED_TRACE(std::to_string(c.width) + (rtl ? " rtl" : ""));
             const auto p = set(kLong, c.width, rtl);
-            EXPECT_EQ(wordsOf(*p), QStringList(words.begin(), words.end()));
-            EXPECT_EQ(p->lines().size(), c.oneLine ? 1u : words.size());
+            EXPECT_EQ(wordsOf(*p), kLongWords);
+            EXPECT_EQ(p->lines().size(), c.oneLine ? 1u : std::size_t(kLongWords.size()));
             EXPECT_TRUE(std::isfinite(p->contentHeight()));
             for (const auto& line : p->lines())
                 for (const auto* w : line.words) {

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <typeinfo>
+
 namespace {
 
 // The module as the build made it, beside the program.
@@ -20,6 +24,13 @@ const QString kModule = QStringLiteral(AMORIFA_SOUND_FILE);
 bool multimediaMapped() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// The file of the shared object that defines an effect's class.
+std::string libraryOf(const sys::SoundEffect& effect) {
+    Dl_info info{};
+    if (!dladdr(&typeid(effect), &info) || !info.dli_fname) return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath().toStdString();
 }
 
 // As the tests' program starts, with every room of the app linked and no test run yet.
@@ -42,9 +53,14 @@ TEST(SoundModuleTest, TheProgramHasNoMultimediaUntilTheModuleIsLoadedFromItsFold
     EXPECT_TRUE(sound.bringIn());
     EXPECT_TRUE(multimediaMapped());
     EXPECT_TRUE(console.lines.isEmpty()) << console.lines.join(u'\n').toStdString();
+    // Made now, an effect is the module's own Qt Multimedia one, not a stand-in of the program.
     std::unique_ptr<sys::SoundEffect> late = sound.load(QStringLiteral("button1.wav"));
+    const std::string module = QFileInfo(kModule).canonicalFilePath().toStdString();
+    EXPECT_EQ(libraryOf(*late), module);
+    EXPECT_NE(libraryOf(*early), module);
     early->play();
     late->play();
+    EXPECT_TRUE(console.lines.isEmpty()) << console.lines.join(u'\n').toStdString();
 }
 
 // Anything but a loadable module where it is looked for: the app stays silent, says why once,
