@@ -1,5 +1,11 @@
 #include "widgets/typesetting.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace widgets {
 
 bool isBlank(QChar c) {
@@ -55,6 +61,32 @@ QString tieWords(const QString& text, bool polish) {
         i = end;
     }
     return out;
+}
+
+double balancedWidth(const QString& text, const QFont& font, double width) {
+    if (!(width > 0)) return width;
+    const QFontMetricsF metrics(font);
+    // As a box of that width wraps it when drawn.
+    auto height = [&](double w) {
+        return metrics.boundingRect(QRectF(0, 0, w, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, text)
+            .height();
+    };
+    const double lines = height(width);
+    if (lines <= metrics.height() * 1.5) return width;
+    // Never narrower than its widest unbreakable run (tied words are one).
+    double low = 0;
+    for (const QString& run : text.split(QRegularExpression(QStringLiteral("[ \\t\\n]+"))))
+        low = std::max(low, metrics.horizontalAdvance(run));
+    double high = width;
+    if (low >= high) return width;
+    while (high - low > 0.5) {
+        const double mid = (low + high) / 2;
+        if (height(mid) > lines)
+            low = mid;
+        else
+            high = mid;
+    }
+    return high;
 }
 
 }  // namespace widgets

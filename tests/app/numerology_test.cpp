@@ -154,10 +154,7 @@ QString pictureOf(AppDriver& d, const char* which) {
 QString shownDescription(AppDriver& d) {
     auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
     if (!paragraph) return QStringLiteral("<no paragraph>");
-    QStringList words;
-    for (const auto& line : paragraph->lines())
-        for (engine::TextItem* word : line.words) words << word->text();
-    return words.join(QLatin1Char(' '));
+    return paragraph->words().join(QLatin1Char(' '));
 }
 
 QString descriptionOf(const Language& l, int a, int b) {

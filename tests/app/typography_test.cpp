@@ -423,10 +423,7 @@ TEST(Typography, NoLineOfADescriptionStartsWithADash) {
             ASSERT_TRUE(paragraph);
             const auto& lines = paragraph->lines();
             ASSERT_FALSE(lines.empty());
-            QStringList shown;
-            for (const auto& line : lines)
-                for (const engine::TextItem* word : line.words) shown << word->text();
-            EXPECT_EQ(shown, QStringList(words.begin(), words.end()));
+            EXPECT_EQ(paragraph->words(), QStringList(words.begin(), words.end()));
             const double width = rightOf(lines.front().words.back());
             engine::TextItem blank(QStringLiteral(" "), 1);
             blank.setFont(lines.front().words.front()->font());
