@@ -166,7 +166,7 @@ double addWords(engine::Node* content, double y, const ShareCard& card) {
     double size = card.paragraph.size() < 60 ? 34 : 26;
     auto fits = [&](const QString& t, double s) {
         engine::TextItem probe(t, s);
-        probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
+        setBalancedBox(&probe, kParagraphWidth);
         return probe.height() <= room;
     };
     while (size > kSmallestParagraph && !fits(shown, size)) size -= 1;

@@ -84,9 +84,22 @@ void fillGreedily(const std::vector<QString>& words, bool polish, double blank, 
 // of what they may give.
 constexpr double kStretch = 1.0;  // a blank may grow by a whole blank (r = 1 at two blanks)
 constexpr double kShrink = 0.33;  // and shrink by a third of one
+// What the letters of a line may give where its blanks alone would leave a hole or crowd the
+// words, per letter, in parts of the font's size: a trace of tracking no reader sees, which
+// keeps the blanks of a narrow column within two.
+constexpr double kLooserLetters = 0.03;
+constexpr double kTighterLetters = 0.015;
+// The blanks of a spread line take this much before its letters give anything.
+constexpr double kBlanksFirst = 0.4;
+// Where even so a line would be spread beyond three blanks (the first line of a paragraph has
+// no breaks before it to choose from), its letters may give this much more.
+constexpr double kLoosestLetters = 0.08;
+constexpr double kMostBlanks = 2.95;
 constexpr double kLinePenalty = 10;
 constexpr double kWorstBadness = 10000;
 constexpr double kHyphenPenalty = 50;
+// A break that leaves two letters on a line or takes two to the next ("pa-ra", "Wo-da").
+constexpr double kShortPiece = 1e5;
 constexpr double kDoubleHyphenDemerits = 10000;
 constexpr double kFitnessDemerits = 10000;
 // A line spread beyond two blanks, and beyond three.
@@ -97,15 +110,48 @@ constexpr double kTieDemerits = 1e13;
 // A line of one word but the last: the worst of all.
 constexpr double kLoneWord = 1e10;
 // A last line of a single word.
-constexpr double kLoneLastWord = 3e6;
+constexpr double kLoneLastWord = 5e7;
 constexpr int kMostBrokenInARow = 2;
 
 // A place where a line may end: before a word (at 0), or inside one, at characters kept.
 struct Breakpoint {
     std::size_t word = 0;
     qsizetype at = 0;
-    bool tied = false;  // before a word tied to the one before it
+    bool tied = false;        // before a word tied to the one before it
+    bool shortPiece = false;  // inside a word, leaving two letters or fewer on one side
 };
+
+int lettersIn(const QString& text) {
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+// How a full line of the given words is spread: the tracking of its letters and the blank
+// between its words.
+struct Spread {
+    double tracking = 0;
+    double gap = 0;
+};
+
+Spread spreadOf(double length, qsizetype letters, double gaps, double blank, double maxWidth,
+                double size) {
+    Spread out;
+    if (gaps <= 0 || letters <= 0) return out;
+    const double slack = maxWidth - length - gaps * blank;
+    if (slack > gaps * blank * kBlanksFirst) {
+        const double rest = slack - gaps * blank * kBlanksFirst;
+        out.tracking = std::min(kLooserLetters * size, rest / double(letters));
+        const double beyond =
+            maxWidth - length - out.tracking * double(letters) - gaps * blank * kMostBlanks;
+        if (beyond > 0)
+            out.tracking =
+                std::min(kLoosestLetters * size, out.tracking + beyond / double(letters));
+    } else if (slack < -gaps * blank * kShrink) {
+        const double rest = -slack - gaps * blank * kShrink;
+        out.tracking = -std::min(kTighterLetters * size, rest / double(letters));
+    }
+    out.gap = (maxWidth - length - out.tracking * double(letters)) / gaps;
+    return out;
+}
 
 // TeX's fitness classes: very loose, loose, decent, tight. Neighbouring lines more than one
 // class apart cost kFitnessDemerits.
@@ -131,7 +177,11 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) points.push_back({i, 0, tiedWords(words[i - 1], words[i], options.polish)});
         if (hyphenator)
-            for (const qsizetype at : hyphenator->breaks(words[i])) points.push_back({i, at});
+            for (const qsizetype at : hyphenator->breaks(words[i])) {
+                const bool shortPiece =
+                    std::min(lettersIn(words[i].left(at)), lettersIn(words[i].mid(at))) <= 2;
+                points.push_back({i, at, false, shortPiece});
+            }
     }
     points.push_back({words.size(), 0, false});
     const std::size_t end = points.size() - 1;
@@ -184,8 +234,12 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
             for (const QString& p : pieces) length += widthOf(p);
             const double gaps = double(pieces.size()) - 1;
             const bool last = b == end;
-            if (pieces.size() >= 2 && length + gaps * blank * (last ? 1 : 1 - kShrink) > maxWidth)
-                break;
+            qsizetype letters = 0;
+            for (const QString& p : pieces) letters += p.size();
+            const double tightest = last ? length + gaps * blank
+                                         : length + gaps * blank * (1 - kShrink) -
+                                               double(letters) * kTighterLetters * font.pixelSize();
+            if (pieces.size() >= 2 && tightest > maxWidth) break;
             // What the line costs whatever came before it.
             double demerits = 0;
             int fitness = 2;
@@ -199,7 +253,8 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
                 double r = 10;  // a line of one word cannot be spread
                 if (pieces.size() < 2) demerits += kLoneWord;
                 if (pieces.size() >= 2) {
-                    const double gap = (maxWidth - length) / gaps;
+                    const double gap =
+                        spreadOf(length, letters, gaps, blank, maxWidth, font.pixelSize()).gap;
                     r = gap >= blank ? (gap - blank) / (blank * kStretch)
                                      : (gap - blank) / (blank * kShrink);
                     badness = std::min(kWorstBadness, 100 * std::pow(std::abs(r), 3));
@@ -212,7 +267,8 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
                 fitness = fitnessOf(r);
                 demerits += (kLinePenalty + badness) * (kLinePenalty + badness);
                 if (points[b].at > 0)
-                    demerits += kHyphenPenalty * kHyphenPenalty;
+                    demerits +=
+                        kHyphenPenalty * kHyphenPenalty + (points[b].shortPiece ? kShortPiece : 0);
                 else if (points[b].tied)
                     demerits += kTieDemerits;
             }
@@ -254,12 +310,27 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
     std::reverse(chosen.begin(), chosen.end());
     for (std::size_t k = 0; k + 1 < chosen.size(); ++k) {
         Paragraph::Line& line = lines.emplace_back();
-        for (const QString& piece : lineOf(chosen[k], chosen[k + 1])) {
+        const std::vector<QString> pieces = lineOf(chosen[k], chosen[k + 1]);
+        double length = 0;
+        qsizetype letters = 0;
+        for (const QString& p : pieces) {
+            length += widthOf(p);
+            letters += p.size();
+        }
+        const bool full = k + 2 < chosen.size();
+        const double tracking = full ? spreadOf(length, letters, double(pieces.size()) - 1, blank,
+                                                maxWidth, font.pixelSize())
+                                           .tracking
+                                     : 0;
+        QFont tracked = font;
+        if (tracking != 0) tracked.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+        for (const QString& piece : pieces) {
             engine::TextItem* item = newWord(piece);
+            if (tracking != 0) item->setFont(tracked);
             line.words.push_back(item);
             line.length += item->width();
         }
-        line.full = k + 2 < chosen.size();
+        line.full = full;
         line.broken = points[chosen[k + 1]].at > 0;
     }
 }
