@@ -102,6 +102,8 @@ constexpr double kHyphenPenalty = 50;
 constexpr double kShortPiece = 1e5;
 constexpr double kDoubleHyphenDemerits = 10000;
 constexpr double kFitnessDemerits = 10000;
+// A line whose letters give all they may.
+constexpr double kTrackingDemerits = 10000;
 // A line spread beyond two blanks, and beyond three.
 constexpr double kBeyondTwoBlanks = 1e6;
 constexpr double kBeyondThreeBlanks = 1e8;
@@ -253,11 +255,20 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
                 double r = 10;  // a line of one word cannot be spread
                 if (pieces.size() < 2) demerits += kLoneWord;
                 if (pieces.size() >= 2) {
-                    const double gap =
-                        spreadOf(length, letters, gaps, blank, maxWidth, font.pixelSize()).gap;
-                    r = gap >= blank ? (gap - blank) / (blank * kStretch)
-                                     : (gap - blank) / (blank * kShrink);
-                    badness = std::min(kWorstBadness, 100 * std::pow(std::abs(r), 3));
+                    const Spread spread =
+                        spreadOf(length, letters, gaps, blank, maxWidth, font.pixelSize());
+                    const double gap = spread.gap;
+                    auto ratio = [&](double g) {
+                        return g >= blank ? (g - blank) / (blank * kStretch)
+                                          : (g - blank) / (blank * kShrink);
+                    };
+                    badness = std::min(kWorstBadness, 100 * std::pow(std::abs(ratio(gap)), 3));
+                    // Tracking is spent sparingly, and neighbouring lines are alike in how
+                    // loose they are before it.
+                    const double tracked =
+                        spread.tracking / (kLooserLetters * double(font.pixelSize()));
+                    demerits += kTrackingDemerits * tracked * tracked;
+                    r = ratio((maxWidth - length) / gaps);
                     // Past two blanks a line shows a hole, past three only where nothing
                     // else can be had; the further past, the worse.
                     const double blanks = gap / blank;

@@ -116,10 +116,13 @@ double balancedWidth(const QString& text, const QFont& font, double width) {
     if (low >= width) return width;
     const double balanced = leastWidthFor(text, font, low, width, lines);
     if (!endsOnOneWord(wrapped(text, font, balanced))) return balanced;
-    // As many lines cannot help ending on one word: one line more may.
-    const double more = leastWidthFor(text, font, low, balanced, lines + 1);
-    const QStringList set = wrapped(text, font, more);
-    return set.size() == lines + 1 && !endsOnOneWord(set) ? more : balanced;
+    // As many lines cannot help ending on one word: one line more may, as wide as it can be.
+    for (double w = balanced - 1; w > low; w -= 1) {
+        const QStringList set = wrapped(text, font, w);
+        if (set.size() > lines + 1) break;
+        if (set.size() == lines + 1 && !endsOnOneWord(set)) return w;
+    }
+    return balanced;
 }
 
 }  // namespace widgets

@@ -29,8 +29,8 @@ QString tieWords(const QString& text, bool polish);
 
 // The width at which a centred text wrapped in a box of the given width sets in balanced lines:
 // the least that keeps as many lines, so that the last is about as long as the others (as CSS's
-// text-wrap: balance sets them), or one line more where as many lines would still end on a
-// single word. The width itself for a text of one line.
+// text-wrap: balance sets them); where as many lines would still end on a single word, the
+// widest that sets one line more and does not. The width itself for a text of one line.
 double balancedWidth(const QString& text, const QFont& font, double width);
 
 }  // namespace widgets
