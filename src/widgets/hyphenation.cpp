@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
-#include <QStringEncoder>
+#include <QStringDecoder>
 
 #include <hyphen.h>
 
@@ -68,6 +68,18 @@ const Hyphenator* Hyphenator::forLanguage(HyphenLanguage language) {
 Hyphenator::Hyphenator(const QString& path, HyphenLanguage language) : language_(language) {
     if (path.isEmpty()) return;
     dict_ = hnj_hyphen_load(QFile::encodeName(path).constData());
+    if (!dict_ || dict_->utf8) return;
+    QStringDecoder decode(dict_->cset);
+    if (!decode.isValid()) {
+        hnj_hyphen_free(dict_);
+        dict_ = nullptr;
+        return;
+    }
+    for (int b = 1; b < 256; ++b) {
+        const char byte = char(b);
+        const QString c = decode(QByteArrayView(&byte, 1));
+        if (c.size() == 1 && !decode.hasError()) bytesOf_.insert(c[0], byte);
+    }
 }
 
 Hyphenator::~Hyphenator() {
@@ -88,11 +100,13 @@ std::vector<qsizetype> Hyphenator::patternBreaks(const QString& letters) const {
             charOf.insert(charOf.end(), std::size_t(one.size()), i);
         }
     } else {
-        QStringEncoder encode(dict_->cset);
-        if (!encode.isValid()) return out;
-        bytes = encode(lower);
-        if (encode.hasError() || bytes.size() != lower.size()) return out;
-        for (qsizetype i = 0; i < lower.size(); ++i) charOf.push_back(i);
+        // A dictionary of one byte a letter: the byte of each letter from its table.
+        for (qsizetype i = 0; i < lower.size(); ++i) {
+            const auto found = bytesOf_.constFind(lower[i]);
+            if (found == bytesOf_.constEnd()) return out;
+            bytes += *found;
+            charOf.push_back(i);
+        }
     }
     const int n = int(bytes.size());
     std::vector<char> hyphens(std::size_t(n) + 5, '0');

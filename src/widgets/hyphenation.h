@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -55,6 +56,8 @@ private:
 
     HyphenLanguage language_;
     _HyphenDict* dict_ = nullptr;
+    // A dictionary of one byte a letter (ISO 8859-2 for Polish): each letter's byte.
+    QHash<QChar, char> bytesOf_;
 };
 
 }  // namespace widgets

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kWidestLine = 1e6;
 
-using NewWord = std::function<engine::TextItem*(const QString&)>;
+using NewWord = std::function<engine::TextItem*(const QString&, const QFont&)>;
 
 QColor colorOf(const std::vector<double>& c) {
     auto at = [&c](std::size_t i) { return std::clamp(c[i], 0.0, 1.0); };
@@ -40,15 +40,15 @@ QColor colorOf(const std::vector<double>& c) {
 }
 
 // Fills lines one word at a time, as long as the next word fits.
-void fillGreedily(const std::vector<QString>& words, bool polish, double blank, double maxWidth,
-                  const NewWord& newWord, std::vector<Paragraph::Line>& lines) {
+void fillGreedily(const std::vector<QString>& words, bool polish, const QFont& font, double blank,
+                  double maxWidth, const NewWord& newWord, std::vector<Paragraph::Line>& lines) {
     // Lines are broken and spread with each word's own measured width: the font may give
     // a string another width the second time it measures it (it settles on a fallback for
     // control characters), so a width taken apart from the word could miss the line end.
     std::vector<engine::TextItem*> items;
     std::vector<double> widths;
     for (const QString& word : words) {
-        auto* item = newWord(word);
+        auto* item = newWord(word, font);
         items.push_back(item);
         widths.push_back(item->width());
     }
@@ -211,6 +211,56 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
                                      k == last && to.at > 0 ? to.at : words[k].size()));
         return pieces;
     };
+    // What the breaker weighs of a line: its length, letters and pieces, from widths measured
+    // once (a word whole, and each head and tail of a broken one).
+    struct Shape {
+        double length = 0;
+        qsizetype letters = 0;
+        std::size_t pieces = 0;
+    };
+    std::vector<double> sumOfWords{0};  // widths of the words before each one
+    std::vector<qsizetype> lettersBefore{0};
+    for (const QString& w : words) {
+        sumOfWords.push_back(sumOfWords.back() + widthOf(w));
+        lettersBefore.push_back(lettersBefore.back() + w.size());
+    }
+    struct Measured {
+        double width = 0;
+        qsizetype letters = 0;
+    };
+    auto measure = [&](const QString& piece) { return Measured{widthOf(piece), piece.size()}; };
+    std::vector<Measured> heads(points.size());
+    std::vector<Measured> tails(points.size());
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        if (points[p].at == 0) continue;
+        const QString& w = words[points[p].word];
+        heads[p] = measure(pieceOf(points[p].word, 0, points[p].at));
+        tails[p] = measure(pieceOf(points[p].word, points[p].at, w.size()));
+    }
+    auto shapeOf = [&](std::size_t a, std::size_t b) {
+        const Breakpoint& from = points[a];
+        const Breakpoint& to = points[b];
+        const std::size_t last = to.at > 0 ? to.word : to.word - 1;
+        Shape shape;
+        shape.pieces = last - from.word + 1;
+        if (from.at > 0 && to.at > 0 && from.word == to.word) {
+            // The middle of a word broken twice.
+            const Measured m = measure(pieceOf(from.word, from.at, to.at));
+            return Shape{m.width, m.letters, 1};
+        }
+        // The whole words, then the ends put right.
+        shape.length = sumOfWords[last + 1] - sumOfWords[from.word];
+        shape.letters = lettersBefore[last + 1] - lettersBefore[from.word];
+        if (from.at > 0) {
+            shape.length += tails[a].width - (sumOfWords[from.word + 1] - sumOfWords[from.word]);
+            shape.letters += tails[a].letters - words[from.word].size();
+        }
+        if (to.at > 0) {
+            shape.length += heads[b].width - (sumOfWords[last + 1] - sumOfWords[last]);
+            shape.letters += heads[b].letters - words[last].size();
+        }
+        return shape;
+    };
 
     struct State {
         double demerits = std::numeric_limits<double>::infinity();
@@ -231,17 +281,16 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
         });
         if (!reached) continue;
         for (std::size_t b = a + 1; b <= end; ++b) {
-            const std::vector<QString> pieces = lineOf(a, b);
-            double length = 0;
-            for (const QString& p : pieces) length += widthOf(p);
-            const double gaps = double(pieces.size()) - 1;
+            const Shape shape = shapeOf(a, b);
+            const double length = shape.length;
+            const qsizetype letters = shape.letters;
+            const std::size_t pieces = shape.pieces;
+            const double gaps = double(pieces) - 1;
             const bool last = b == end;
-            qsizetype letters = 0;
-            for (const QString& p : pieces) letters += p.size();
             const double tightest = last ? length + gaps * blank
                                          : length + gaps * blank * (1 - kShrink) -
                                                double(letters) * kTighterLetters * font.pixelSize();
-            if (pieces.size() >= 2 && tightest > maxWidth) break;
+            if (pieces >= 2 && tightest > maxWidth) break;
             // What the line costs whatever came before it.
             double demerits = 0;
             int fitness = 2;
@@ -249,12 +298,12 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
                 // No word is broken on the line before the last.
                 if (points[a].at > 0) continue;
                 demerits = kLinePenalty * kLinePenalty;
-                if (pieces.size() == 1 && a > 0) demerits += kLoneLastWord;
+                if (pieces == 1 && a > 0) demerits += kLoneLastWord;
             } else {
                 double badness = kWorstBadness;
                 double r = 10;  // a line of one word cannot be spread
-                if (pieces.size() < 2) demerits += kLoneWord;
-                if (pieces.size() >= 2) {
+                if (pieces < 2) demerits += kLoneWord;
+                if (pieces >= 2) {
                     const Spread spread =
                         spreadOf(length, letters, gaps, blank, maxWidth, font.pixelSize());
                     const double gap = spread.gap;
@@ -336,8 +385,7 @@ void breakWhole(const std::vector<QString>& words, const JustifyOptions& options
         QFont tracked = font;
         if (tracking != 0) tracked.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
         for (const QString& piece : pieces) {
-            engine::TextItem* item = newWord(piece);
-            if (tracking != 0) item->setFont(tracked);
+            engine::TextItem* item = newWord(piece, tracked);
             line.words.push_back(item);
             line.length += item->width();
         }
@@ -387,9 +435,9 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
         const std::vector<QString> words = splitWords(*options.text);
         paragraph->words_ = QStringList(words.begin(), words.end());
         // A new word of the paragraph, as every word is drawn.
-        auto word = [&](const QString& text) {
+        auto word = [&](const QString& text, const QFont& itsFont) {
             auto* item = new engine::TextItem(text, options.fontSize, paragraph);
-            item->setFont(font);
+            item->setFont(itsFont);
             item->setColor(color);
             item->setAnchor(rtl ? engine::Anchor::Right : engine::Anchor::Left);
             return item;
@@ -397,7 +445,7 @@ Paragraph* justifyFull(const JustifyOptions& options, QGraphicsItem* parent) {
         if (options.wholeParagraph)
             breakWhole(words, options, font, blank, maxWidth, word, lines);
         else
-            fillGreedily(words, options.polish, blank, maxWidth, word, lines);
+            fillGreedily(words, options.polish, font, blank, maxWidth, word, lines);
 
         if (lines.empty()) return paragraph;
         const double h = lines.front().words.front()->height();
