@@ -77,13 +77,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::map<bool, Figures> figures;
     // amorifa_typeset_report KEY shows the lines of the descriptions of that key.
-    const QString shown = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString asked = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     support::forEveryDescription([&](const support::SetDescription& d) {
-        if (d.key == shown) {
+        if (d.key == asked) {
             std::printf("%s %s:\n", qPrintable(d.table), qPrintable(d.key));
             for (const support::SetLine& line : d.lines)
                 std::printf("  %4.2f  %s\n", line.widestGap, qPrintable(line.words.join(' ')));
         }
+        if (!d.shown) std::printf("%s %s: not shown\n", qPrintable(d.table), qPrintable(d.key));
         Figures& f = figures[d.polish];
         ++f.descriptions;
         f.lines += int(d.lines.size());

@@ -377,57 +377,20 @@ QJsonObject tableOf(const QString& name) {
 // Every description with a dash standing alone, as its result screen sets it: the dash stays at
 // the end of the line of the word before it, never at the start of the next.
 TEST(Typography, NoLineOfADescriptionStartsWithADash) {
-    struct Case {
-        const char* table;
-        const char* screen;
-        bool numbers;  // keyed "1-9" by the two life numbers, else by the pair text
-    };
-    const Case cases[] = {
-        {"zodiac.pl.json", "partnerskiwynik", false},
-        {"zodiac.en.json", "partnerskiwynik_angielski", false},
-        {"chinese.pl.json", "partnerski_chinski_wynik", false},
-        {"chinese.en.json", "partnerski_chinski_wynik_angielski", false},
-        {"numerology.pl.json", "numerologiczny_partnerski_wyniki", true},
-        {"numerology.en.json", "numerologiczny_partnerski_wyniki_angielski", true},
-    };
     int withDash = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
-        const QJsonObject table = tableOf(QString::fromLatin1(c.table));
-        ASSERT_FALSE(table.isEmpty());
-        AppDriver d;
-        d.launch();
-        for (auto it = table.begin(); it != table.end(); ++it) {
-            const auto words = widgets::splitWords(it.value().toString());
-            if (std::none_of(words.begin(), words.end(), widgets::isDash)) continue;
-            ++withDash;
-            const QString key = it.key();
-            SCOPED_TRACE(key.toStdString());
-            if (c.numbers) {
-                // The n-th of January 2000 has the life number n + 3, wrapped round 9.
-                d.state().pierwsza_liczba = key.section('-', 0, 0).toInt();
-                d.state().wynik = 1;
-                d.state().wynik1 = (key.section('-', 1, 1).toInt() + 5) % 9 + 1;
-                d.state().wynik2 = 2000;
-            } else {
-                d.state().wybraneznaki1 = key.section(' ', 0, 0);
-                d.state().wybraneznaki2 = key.section(' ', 1, 1);
-                d.state().wybraneznaki = key;
-            }
-            d.app().scenes().go(QString::fromLatin1(c.screen), engine::Transition::None, 0);
-            d.settle();
-            ASSERT_EQ(d.screen(), c.screen);
-            auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
-            ASSERT_TRUE(paragraph);
-            const auto& lines = paragraph->lines();
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(paragraph->words(), QStringList(words.begin(), words.end()));
-            for (std::size_t i = 1; i < lines.size(); ++i) {
-                EXPECT_FALSE(widgets::isDash(lines[i].words.front()->text()))
-                    << "line " << i << " starts with a dash";
-            }
+    support::forEveryDescription([&](const support::SetDescription& d) {
+        const auto words = widgets::splitWords(d.text);
+        if (std::none_of(words.begin(), words.end(), widgets::isDash)) return;
+        ++withDash;
+        SCOPED_TRACE((d.table + ' ' + d.key).toStdString());
+        ASSERT_TRUE(d.shown);
+        ASSERT_FALSE(d.lines.empty());
+        EXPECT_EQ(d.paragraphWords, QStringList(words.begin(), words.end()));
+        for (std::size_t i = 1; i < d.lines.size(); ++i) {
+            EXPECT_FALSE(widgets::isDash(d.lines[i].words.front()))
+                << "line " << i << " starts with a dash";
         }
-    }
+    });
     // The tables do have such texts ("Skorpion Bliźnięta", "1-9").
     EXPECT_GT(withDash, 0);
 }
@@ -445,6 +408,7 @@ TEST(Typography, EveryDescriptionIsSetEvenly) {
     support::forEveryDescription([&](const support::SetDescription& d) {
         ++descriptions;
         SCOPED_TRACE((d.table + ' ' + d.key).toStdString());
+        ASSERT_TRUE(d.shown);
         Figures& f = figures[d.polish];
         for (const support::SetLine& line : d.lines) {
             if (!line.spread) continue;

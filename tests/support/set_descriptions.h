@@ -49,21 +49,23 @@ struct SetDescription {
     bool polish = false;
     QString text;
     std::vector<SetLine> lines;
+    QStringList paragraphWords;  // what the paragraph gives a reader (Paragraph::words)
+    bool shown = false;          // its screen came and showed it
     // The paragraph's words joined again: a broken word whole.
     QStringList words() const;
     bool endsOnOneWord() const { return lines.size() >= 2 && lines.back().words.size() == 1; }
 };
 
-inline QStringList SetDescription::words() const {
-    const auto source = widgets::splitWords(text);
+// The words of set lines with every broken word joined again: the head's added hyphen dropped,
+// and in Polish the repeated one; source (the text's own words) tells a word's own hyphen.
+inline QStringList joinedWords(const std::vector<SetLine>& lines,
+                               const std::vector<QString>& source) {
     QStringList out;
     bool carry = false;
     for (const SetLine& line : lines) {
         for (qsizetype i = 0; i < line.words.size(); ++i) {
             QString w = line.words[i];
             if (carry && i == 0 && !out.isEmpty()) {
-                // A broken word: the hyphen at the line end is the word's own or added, and
-                // in Polish the word's own is repeated on the next line.
                 const QString head = out.takeLast();
                 const QString tail = w.startsWith('-') && head.endsWith('-') ? w.mid(1) : w;
                 w = head + tail;
@@ -75,6 +77,10 @@ inline QStringList SetDescription::words() const {
         carry = line.broken;
     }
     return out;
+}
+
+inline QStringList SetDescription::words() const {
+    return joinedWords(lines, widgets::splitWords(text));
 }
 
 // The lines of a paragraph as drawn: each gap measured from the words' places.
@@ -125,13 +131,16 @@ inline void forEveryDescription(const std::function<void(const SetDescription&)>
             d.app().scenes().go(QString::fromLatin1(t.screen), engine::Transition::None, 0);
             d.settle();
             const auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
-            if (!paragraph) continue;
             SetDescription set;
+            set.shown = paragraph && d.screen() == QLatin1String(t.screen);
             set.table = QString::fromLatin1(t.file);
             set.key = key;
             set.polish = t.polish;
             set.text = it.value().toString();
-            set.lines = linesOf(*paragraph);
+            if (set.shown) {
+                set.lines = linesOf(*paragraph);
+                set.paragraphWords = paragraph->words();
+            }
             each(set);
         }
     }

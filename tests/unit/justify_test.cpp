@@ -1,4 +1,5 @@
 #include "widgets/justify.h"
+#include "support/set_descriptions.h"
 #include "widgets/typesetting.h"
 
 #include <QFontMetricsF>
@@ -280,26 +281,8 @@ TEST(Justify, AnyWidthGivesAParagraph) {
 
 namespace {
 
-// The paragraph's words with every broken word joined again: the head's added hyphen dropped,
-// and in Polish the repeated one.
 QStringList joinedWords(const Paragraph& p, const std::vector<QString>& source) {
-    QStringList out;
-    bool carry = false;
-    for (const auto& line : p.lines()) {
-        for (std::size_t k = 0; k < line.words.size(); ++k) {
-            QString w = line.words[k]->text();
-            if (carry && k == 0) {
-                const QString head = out.takeLast();
-                const QString tail = head.endsWith('-') && w.startsWith('-') ? w.mid(1) : w;
-                w = head + tail;
-                if (std::find(source.begin(), source.end(), w) == source.end())
-                    w = head.chopped(1) + tail;
-            }
-            out << w;
-        }
-        carry = line.broken;
-    }
-    return out;
+    return support::joinedWords(support::linesOf(p), source);
 }
 
 }  // namespace
