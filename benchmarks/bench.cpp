@@ -10,6 +10,7 @@
 #include "engine/text_pictures.h"
 #include "engine/turned_picture.h"
 #include "rules/love_score.h"
+#include "scenes/numerology_layout.h"
 #include "support/app_driver.h"
 #include "widgets/justify.h"
 
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -73,6 +75,53 @@ void BM_JustifyLongestText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JustifyLongestText)->Unit(benchmark::kMicrosecond);
+
+// Every description (range(0) 0), or the longest (1), set at its screen's width and size:
+// greedily (range(1) 0) or as the result screens set it, broken as a whole with words broken
+// (1).
+void BM_SetDescriptions(benchmark::State& state) {
+    struct Set {
+        QString text;
+        bool polish;
+        double width;
+    };
+    std::vector<Set> sets;
+    for (const auto& [name, polish, width] :
+         {std::tuple{"zodiac.pl", true, 484.0}, std::tuple{"zodiac.en", false, 484.0},
+          std::tuple{"chinese.pl", true, 484.0}, std::tuple{"chinese.en", false, 484.0},
+          std::tuple{"numerology.pl", true, numerology_layout::kDescriptionWidth},
+          std::tuple{"numerology.en", false, numerology_layout::kDescriptionWidth}}) {
+        QFile file(QStringLiteral(":/data/%1.json").arg(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).object())
+            sets.push_back({v.toString(), polish, width});
+    }
+    if (state.range(0) == 1) {
+        const auto longest = std::max_element(sets.begin(), sets.end(), [](auto& a, auto& b) {
+            return a.text.size() < b.text.size();
+        });
+        sets = {*longest};
+    }
+    state.SetLabel(QStringLiteral("%1 texts").arg(sets.size()).toStdString());
+    for (auto _ : state) {
+        for (const Set& s : sets) {
+            widgets::JustifyOptions options;
+            options.text = s.text;
+            options.maxWidth = s.width;
+            options.fontSize = 26;
+            options.polish = s.polish;
+            options.wholeParagraph = options.hyphenate = state.range(1) == 1;
+            std::unique_ptr<widgets::Paragraph> paragraph(widgets::justifyFull(options));
+            benchmark::DoNotOptimize(paragraph.get());
+        }
+    }
+}
+BENCHMARK(BM_SetDescriptions)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Building a screen and letting the one before it go, its pictures already seen once; a
 // result screen with what a user entered before it.

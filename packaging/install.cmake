@@ -40,6 +40,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The Qt libraries it links, found by dpkg-shlibdeps; the platform and sound plugins come with
 # them. What it loads at run time by name is recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The hyphenation dictionaries it reads from /usr/share/hyphen.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hyphen-pl, hyphen-en-gb")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-noto-core, fonts-noto-color-emoji, qt6-wayland, gstreamer1.0-plugins-base")
 include(CPack)

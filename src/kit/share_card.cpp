@@ -36,11 +36,12 @@ constexpr double kSmallestParagraph = 22;
 engine::TextItem* text(QGraphicsItem* parent, const QString& value, double size, QPointF at,
                        const QColor& color = Qt::white, double box = 0, double maxWidth = 0) {
     auto* item = new engine::TextItem(value, size, parent);
-    if (box > 0) item->setBoxWidth(box, Qt::AlignHCenter);
+    // A wrapped text in balanced lines.
+    if (box > 0) setBalancedBox(item, box);
     if (maxWidth > 0) item->fitToWidth(maxWidth);
     auto* shadow = new engine::TextItem(value, size, parent);
     shadow->setFont(item->font());
-    if (box > 0) shadow->setBoxWidth(box, Qt::AlignHCenter);
+    if (box > 0) shadow->setBoxWidth(item->width(), Qt::AlignHCenter);
     shadow->setColor(kShadow);
     item->setColor(color);
     item->setZValue(1);
@@ -165,7 +166,7 @@ double addWords(engine::Node* content, double y, const ShareCard& card) {
     double size = card.paragraph.size() < 60 ? 34 : 26;
     auto fits = [&](const QString& t, double s) {
         engine::TextItem probe(t, s);
-        probe.setBoxWidth(kParagraphWidth, Qt::AlignHCenter);
+        setBalancedBox(&probe, kParagraphWidth);
         return probe.height() <= room;
     };
     while (size > kSmallestParagraph && !fits(shown, size)) size -= 1;

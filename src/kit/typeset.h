@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/items.h"
 #include "model/lang.h"
 #include "widgets/typesetting.h"
 
@@ -10,4 +11,10 @@
 // it.
 inline QString typesetIn(Lang lang, const QString& text) {
     return widgets::tieWords(text, lang == Lang::Pl);
+}
+
+// A centred text wrapped in a box at most width wide, in balanced lines (widgets::balancedWidth):
+// a text of two lines or more does not end on a short one. Set again after the text changes.
+inline void setBalancedBox(engine::TextItem* item, double width) {
+    item->setBoxWidth(widgets::balancedWidth(item->text(), item->font(), width), Qt::AlignHCenter);
 }

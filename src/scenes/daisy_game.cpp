@@ -5,6 +5,7 @@
 #include "engine/stage.h"
 #include "engine/touch.h"
 #include "kit/result_screen.h"
+#include "kit/typeset.h"
 #include "rules/daisy.h"
 #include "scenes/registry.h"
 
@@ -138,7 +139,7 @@ private:
         addHeader(texts_.title);
 
         auto* instruction = addText(root(), texts_.instruction, 24, {kCentreX, 96});
-        instruction->setBoxWidth(520, Qt::AlignHCenter);
+        setBalancedBox(instruction, 520);
         instruction->setName(QStringLiteral("instruction"));
 
         buildDaisy(background);
@@ -266,6 +267,7 @@ private:
         if (!scenes().isCurrent(this)) return;
         const bool loves = word_->text() == texts_.words[0];
         verdict_->setText(typesetIn(lang, loves ? texts_.loveVerdict : texts_.otherVerdict));
+        setBalancedBox(verdict_, 520);
         const double fade =
             app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);

@@ -2,6 +2,7 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "kit/screen.h"
+#include "kit/typeset.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -34,7 +35,7 @@ private:
 
         auto* invitation = addText(root(), texts_.invitation, 28, {kCentreX, 88});
         invitation->setAnchor(engine::Anchor::TopCentre);
-        invitation->setBoxWidth(480, Qt::AlignHCenter);
+        setBalancedBox(invitation, 480);
         invitation->setName(QStringLiteral("invitation"));
 
         // A picture only: it grows into view and takes no touches.

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "kit/screen.h"
+#include "kit/typeset.h"
 #include "scenes/registry.h"
 
 #include <QLineEdit>
@@ -109,7 +110,7 @@ private:
 
         auto* intro = addText(root(), texts_.intro, 23, {kCentreX, 530});
         intro->setAnchor(engine::Anchor::TopCentre);
-        intro->setBoxWidth(470, Qt::AlignHCenter);
+        setBalancedBox(intro, 470);
         intro->setName(QStringLiteral("intro"));
 
         addCornerButtons(true, true);

@@ -2,6 +2,7 @@
 // verdict of its band.
 #include "engine/stage.h"
 #include "kit/result_screen.h"
+#include "kit/typeset.h"
 #include "rules/love_score.h"
 #include "rules/number_text.h"
 #include "scenes/registry.h"
@@ -105,12 +106,12 @@ private:
         const QString text = utils.jsonFile(texts_.verdicts).toObject().value(band).toString();
         auto* verdict = addText(root(), text, 23, {kCentreX, 368});
         verdict->setAnchor(engine::Anchor::TopCentre);
-        verdict->setBoxWidth(470, Qt::AlignHCenter);
+        setBalancedBox(verdict, 470);
         verdict->setName(QStringLiteral("verdict"));
         verdict_ = verdict->text();
 
         auto* disclaimer = addText(root(), texts_.disclaimer, 17, {kCentreX, 728});
-        disclaimer->setBoxWidth(440, Qt::AlignHCenter);
+        setBalancedBox(disclaimer, 440);
         disclaimer->setName(QStringLiteral("disclaimer"));
 
         addBackButton(texts_.back, QStringLiteral("imiona"));

@@ -2,6 +2,7 @@
 // each picked on the date wheel of the screen's language and confirmed. The partner's step
 // first turns the user's date, stored by the step before, into the user's life number.
 #include "kit/screen.h"
+#include "kit/typeset.h"
 #include "rules/calendar.h"
 #include "rules/numerology.h"
 #include "scenes/registry.h"
@@ -101,7 +102,7 @@ private:
 
         auto* intro = addText(root(), t.intro, kIntroSize, {kCentreX, kIntroTop});
         intro->setAnchor(engine::Anchor::TopCentre);
-        intro->setBoxWidth(kIntroWidth, Qt::AlignHCenter);
+        setBalancedBox(intro, kIntroWidth);
         intro->setName(QStringLiteral("intro"));
 
         auto* label = addText(root(), t.label, 32, {kCentreX, kLabelY});

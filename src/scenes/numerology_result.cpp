@@ -136,6 +136,9 @@ private:
         options.fontSize = layout::kDescriptionSize;
         options.fillColor = {1};
         options.polish = lang == Lang::Pl;
+        // Set like a book: the whole paragraph's breaks at once, words broken where it helps.
+        options.wholeParagraph = true;
+        options.hyphenate = true;
         auto* paragraph = widgets::justifyFull(options, area->content());
         paragraph->setName(QStringLiteral("description"));
         description_ = text;

@@ -191,6 +191,9 @@ private:
         options.maxWidth = kScrollWidth - 20;
         options.fontSize = kTextSize;
         options.polish = lang == Lang::Pl;
+        // Set like a book: the whole paragraph's breaks at once, words broken where it helps.
+        options.wholeParagraph = true;
+        options.hyphenate = true;
         return widgets::justifyFull(options, parent);
     }
 

@@ -3,6 +3,7 @@
 #include "controls/picker_wheel.h"
 #include "engine/clock.h"
 #include "kit/screen.h"
+#include "kit/typeset.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"
 
@@ -72,7 +73,7 @@ private:
 
         auto* intro = addText(root(), texts_.intro, 28, {kCentreX, kIntroTop});
         intro->setAnchor(engine::Anchor::TopCentre);
-        intro->setBoxWidth(kIntroWidth, Qt::AlignHCenter);
+        setBalancedBox(intro, kIntroWidth);
         intro->setName(QStringLiteral("intro"));
 
         // Both columns list every sign in table order and start on the first one.

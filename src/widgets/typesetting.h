@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QFont>
 #include <QString>
 
 namespace widgets {
@@ -25,5 +26,11 @@ bool tiedWords(const QString& before, const QString& after, bool polish);
 // space, for a text that Qt wraps. Only blanks inside a line are replaced: words around a tab
 // or a line feed, and a word at the start or the end of the text, are left as they stand.
 QString tieWords(const QString& text, bool polish);
+
+// The width at which a centred text wrapped in a box of the given width sets in balanced lines:
+// the least that keeps as many lines, so that the last is about as long as the others (as CSS's
+// text-wrap: balance sets them); where as many lines would still end on a single word, the
+// widest that sets one line more and does not. The width itself for a text of one line.
+double balancedWidth(const QString& text, const QFont& font, double width);
 
 }  // namespace widgets

@@ -6,7 +6,10 @@
 // line would open on it. In Polish no line of a wrapped text ends on a one-letter word, and in
 // either language no line of a description starts with a dash.
 #include "engine/items.h"
+#include "kit/share_card.h"
+#include "kit/typeset.h"
 #include "support/app_driver.h"
+#include "support/set_descriptions.h"
 #include "support/wrapped_lines.h"
 #include "widgets/justify.h"
 #include "widgets/typesetting.h"
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -368,82 +372,136 @@ QJsonObject tableOf(const QString& name) {
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-double rightOf(const engine::TextItem* word) {
-    return word->x() + word->width();
+}  // namespace
+
+// Every description with a dash standing alone, as its result screen sets it: the dash stays at
+// the end of the line of the word before it, never at the start of the next.
+TEST(Typography, NoLineOfADescriptionStartsWithADash) {
+    int withDash = 0;
+    support::forEveryDescription([&](const support::SetDescription& d) {
+        const auto words = widgets::splitWords(d.text);
+        if (std::none_of(words.begin(), words.end(), widgets::isDash)) return;
+        ++withDash;
+        SCOPED_TRACE((d.table + ' ' + d.key).toStdString());
+        ASSERT_TRUE(d.shown);
+        ASSERT_FALSE(d.lines.empty());
+        EXPECT_EQ(d.paragraphWords, QStringList(words.begin(), words.end()));
+        for (std::size_t i = 1; i < d.lines.size(); ++i) {
+            EXPECT_FALSE(widgets::isDash(d.lines[i].words.front()))
+                << "line " << i << " starts with a dash";
+        }
+    });
+    // The tables do have such texts ("Skorpion Bliźnięta", "1-9").
+    EXPECT_GT(withDash, 0);
+}
+
+// Every description as its result screen sets it: the widest gap between two words of a
+// spread line is at most two blanks on 99 % of the lines of each language and at most three on
+// every line; no description ends on a line of one word; a broken word reads whole.
+TEST(Typography, EveryDescriptionIsSetEvenly) {
+    struct Figures {
+        int lines = 0;
+        int withinTwo = 0;
+    };
+    std::map<bool, Figures> figures;
+    int descriptions = 0;
+    support::forEveryDescription([&](const support::SetDescription& d) {
+        ++descriptions;
+        SCOPED_TRACE((d.table + ' ' + d.key).toStdString());
+        ASSERT_TRUE(d.shown);
+        Figures& f = figures[d.polish];
+        for (const support::SetLine& line : d.lines) {
+            if (!line.spread) continue;
+            ++f.lines;
+            f.withinTwo += line.widestGap <= 2;
+            EXPECT_LE(line.widestGap, 3) << line.words.join(' ').toStdString();
+        }
+        EXPECT_FALSE(d.endsOnOneWord()) << d.lines.back().words.join(' ').toStdString();
+        const auto words = widgets::splitWords(d.text);
+        EXPECT_EQ(d.words(), QStringList(words.begin(), words.end()));
+    });
+    EXPECT_EQ(descriptions, 666);
+    for (const auto& [polish, f] : figures) {
+        SCOPED_TRACE(polish ? "Polish" : "English");
+        ASSERT_GT(f.lines, 0);
+        EXPECT_GE(double(f.withinTwo), 0.99 * f.lines) << f.withinTwo << " of " << f.lines;
+    }
+}
+
+namespace {
+
+// The last line of a wrapped text, as it is drawn.
+QString lastLineOf(const engine::TextItem& item) {
+    const QStringList lines = support::wrappedLines(item).lines;
+    return lines.size() >= 2 ? lines.back() : QString();
+}
+
+bool oneWord(const QString& line) {
+    return !line.isEmpty() && !line.contains(' ') && !line.contains(QChar::Nbsp);
 }
 
 }  // namespace
 
-// Every description with a dash standing alone, as its result screen sets it: the dash stays at
-// the end of the line of the word before it, and where that word would have ended the line
-// above, the two go down together.
-TEST(Typography, NoLineOfADescriptionStartsWithADash) {
-    struct Case {
-        const char* table;
-        const char* screen;
-        bool numbers;  // keyed "1-9" by the two life numbers, else by the pair text
+// Centred texts are set in balanced lines: none of two lines or more ends on one word. The
+// screens' intros as they show them, and every verdict and every result picture's text as the
+// screens and the picture set them.
+TEST(Typography, NoCentredTextEndsOnOneWord) {
+    const char* screens[][2] = {
+        {"imiona", "intro"},
+        {"imiona_angielski", "intro"},
+        {"numerologiczny_partnerski", "intro"},
+        {"numerologiczny_partnerski_angielski", "intro"},
+        {"numerologiczny_partnerski_data", "intro"},
+        {"numerologiczny_partnerski_data_angielski", "intro"},
+        {"partnerski", "intro"},
+        {"partnerski_angielski", "intro"},
+        {"partnerski_chinski", "intro"},
+        {"partnerski_chinski_angielski", "intro"},
+        {"kocha_nie_kocha", "invitation"},
+        {"kocha_nie_kocha_angielski", "invitation"},
+        {"kocha_nie_kocha_wyniki", "instruction"},
+        {"kocha_nie_kocha_wyniki_angielski", "instruction"},
     };
-    const Case cases[] = {
-        {"zodiac.pl.json", "partnerskiwynik", false},
-        {"zodiac.en.json", "partnerskiwynik_angielski", false},
-        {"chinese.pl.json", "partnerski_chinski_wynik", false},
-        {"chinese.en.json", "partnerski_chinski_wynik_angielski", false},
-        {"numerology.pl.json", "numerologiczny_partnerski_wyniki", true},
-        {"numerology.en.json", "numerologiczny_partnerski_wyniki_angielski", true},
-    };
-    int withDash = 0;
-    int movedDown = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
-        const QJsonObject table = tableOf(QString::fromLatin1(c.table));
-        ASSERT_FALSE(table.isEmpty());
+    int twoLines = 0;
+    for (const auto& [screen, name] : screens) {
+        SCOPED_TRACE(screen);
         AppDriver d;
         d.launch();
-        for (auto it = table.begin(); it != table.end(); ++it) {
-            const auto words = widgets::splitWords(it.value().toString());
-            if (std::none_of(words.begin(), words.end(), widgets::isDash)) continue;
-            ++withDash;
-            const QString key = it.key();
-            SCOPED_TRACE(key.toStdString());
-            if (c.numbers) {
-                // The n-th of January 2000 has the life number n + 3, wrapped round 9.
-                d.state().pierwsza_liczba = key.section('-', 0, 0).toInt();
-                d.state().wynik = 1;
-                d.state().wynik1 = (key.section('-', 1, 1).toInt() + 5) % 9 + 1;
-                d.state().wynik2 = 2000;
-            } else {
-                d.state().wybraneznaki1 = key.section(' ', 0, 0);
-                d.state().wybraneznaki2 = key.section(' ', 1, 1);
-                d.state().wybraneznaki = key;
-            }
-            d.app().scenes().go(QString::fromLatin1(c.screen), engine::Transition::None, 0);
-            d.settle();
-            ASSERT_EQ(d.screen(), c.screen);
-            auto* paragraph = qobject_cast<widgets::Paragraph*>(d.find("description"));
-            ASSERT_TRUE(paragraph);
-            const auto& lines = paragraph->lines();
-            ASSERT_FALSE(lines.empty());
-            QStringList shown;
-            for (const auto& line : lines)
-                for (const engine::TextItem* word : line.words) shown << word->text();
-            EXPECT_EQ(shown, QStringList(words.begin(), words.end()));
-            const double width = rightOf(lines.front().words.back());
-            engine::TextItem blank(QStringLiteral(" "), 1);
-            blank.setFont(lines.front().words.front()->font());
-            for (std::size_t i = 1; i < lines.size(); ++i) {
-                const auto& line = lines[i].words;
-                EXPECT_FALSE(widgets::isDash(line.front()->text()))
-                    << "line " << i << " starts with a dash";
-                if (line.size() < 2 || !widgets::isDash(line[1]->text())) continue;
-                // The word before the dash opens this line: would it have ended the one above?
-                const auto& above = lines[i - 1];
-                const double natural = above.length + blank.width() * double(above.words.size());
-                if (natural + line.front()->width() <= width) ++movedDown;
-            }
+        d.app().scenes().go(QString::fromLatin1(screen), engine::Transition::None, 0);
+        d.settle();
+        auto* text = dynamic_cast<engine::TextItem*>(d.find(QString::fromLatin1(name)));
+        ASSERT_TRUE(text);
+        twoLines += support::wrappedLines(*text).lines.size() >= 2;
+        EXPECT_FALSE(oneWord(lastLineOf(*text))) << lastLineOf(*text).toStdString();
+    }
+    EXPECT_GT(twoLines, 0);
+
+    // The verdicts (the names result's, size 23 in 470) and what a result picture says (size
+    // 26 in 480, a description's opening), in the language's typesetting.
+    struct Set {
+        QString text;
+        double size;
+        double width;
+    };
+    std::vector<Set> sets;
+    for (const char* lang : {"pl", "en"}) {
+        const QJsonObject verdicts = tableOf(QStringLiteral("verdicts.%1.json").arg(lang));
+        EXPECT_FALSE(verdicts.isEmpty()) << lang;
+        for (auto it = verdicts.begin(); it != verdicts.end(); ++it) {
+            sets.push_back({it.value().toString(), 23, 470});
+            sets.push_back({it.value().toString(), 34, 480});
+        }
+        for (const char* table : {"zodiac", "chinese", "numerology"}) {
+            const QJsonObject texts = tableOf(QStringLiteral("%1.%2.json").arg(table, lang));
+            for (auto it = texts.begin(); it != texts.end(); ++it)
+                sets.push_back(
+                    {firstSentences(it.value().toString(), ShareCard::kDescriptionChars), 26, 480});
         }
     }
-    // The tables do have such texts ("Skorpion Bliźnięta", "1-9"), and for some of them the tie
-    // took a word down with its dash.
-    EXPECT_GT(withDash, 0);
-    EXPECT_GT(movedDown, 0);
+    for (const Set& s : sets) {
+        engine::TextItem item(typesetIn(Lang::Pl, s.text), s.size);
+        setBalancedBox(&item, s.width);
+        EXPECT_LE(item.width(), s.width);
+        EXPECT_FALSE(oneWord(lastLineOf(item))) << s.text.toStdString();
+    }
 }

@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
         options.maxWidth = layout::kDescriptionWidth;
         options.fontSize = layout::kDescriptionSize;
         options.polish = qstrcmp(argv[2], "pl") == 0;
+        // As the screen sets it: broken as a whole, with words broken.
+        options.wholeParagraph = true;
+        options.hyphenate = true;
         auto* paragraph = widgets::justifyFull(options);
         scene.addItem(paragraph);
         paragraph->setPos(layout::kAreaTopLeft);

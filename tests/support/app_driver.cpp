@@ -153,10 +153,7 @@ int AppDriver::clicks() const {
 QString paragraphText(AppDriver& d, const QString& name) {
     auto* paragraph = dynamic_cast<widgets::Paragraph*>(d.find(name));
     if (!paragraph) return QStringLiteral("<none>");
-    QStringList words;
-    for (const auto& line : paragraph->lines())
-        for (const engine::TextItem* word : line.words) words << word->text();
-    return words.join(' ');
+    return paragraph->words().join(' ');
 }
 
 QString flatText(const QString& text) {

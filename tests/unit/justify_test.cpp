@@ -1,9 +1,12 @@
 #include "widgets/justify.h"
+#include "support/set_descriptions.h"
+#include "widgets/typesetting.h"
 
 #include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -284,4 +287,124 @@ TEST(Justify, AnyWidthGivesAParagraph) {
                 }
         }
     }
+}
+
+namespace {
+
+QStringList joinedWords(const Paragraph& p, const std::vector<QString>& source) {
+    return support::joinedWords(support::linesOf(p), source);
+}
+
+}  // namespace
+
+TEST(JustifyWhole, EveryLineButTheLastIsSpreadAndTheTieRulesHold) {
+    const QString text = QStringLiteral(
+        "Ona i on – w domu i w pracy, z uśmiechem a z troską – biało-czerwony sztandar "
+        "filozofii, spontaniczność Koziorożca i nieprzewidywalność Wodnika, o świcie u siebie: "
+        "zawsze razem i w zgodzie, a w trudnych chwilach z sercem na dłoni i o krok przed "
+        "kłopotem w 2027 roku.");
+    const auto words = widgets::splitWords(text);
+    int broken = 0;
+    for (double width = 220; width <= 520; width += 11) {
+        SCOPED_TRACE(width);
+        JustifyOptions options;
+        options.text = text;
+        options.maxWidth = width;
+        options.fontSize = 26;
+        options.polish = true;
+        options.wholeParagraph = true;
+        options.hyphenate = true;
+        const std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
+        const auto& lines = p->lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(joinedWords(*p, words), QStringList(words.begin(), words.end()));
+        int inARow = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            const bool last = i + 1 == lines.size();
+            EXPECT_EQ(line.full, !last);
+            if (!last && line.words.size() >= 2) {
+                EXPECT_NEAR(right(line.words.back()), width, 1e-9);
+            }
+            EXPECT_DOUBLE_EQ(left(line.words.front()), 0);
+            // In Polish no one-letter word ends a line; no line starts with a dash.
+            if (!last) {
+                EXPECT_FALSE(widgets::isPolishOneLetterWord(line.words.back()->text()));
+            }
+            EXPECT_FALSE(i > 0 && widgets::isDash(line.words.front()->text()));
+            inARow = line.broken ? inARow + 1 : 0;
+            EXPECT_LE(inARow, 2);
+            broken += line.broken;
+            // A number never breaks; a broken word's head ends with a hyphen.
+            if (line.broken) {
+                EXPECT_TRUE(line.words.back()->text().endsWith('-'));
+                EXPECT_FALSE(line.words.back()->text().contains(QStringLiteral("20")));
+            }
+        }
+        // Never on the line before the last.
+        EXPECT_FALSE(lines[lines.size() - 2].broken);
+        EXPECT_FALSE(lines.back().broken);
+    }
+    EXPECT_GT(broken, 0);
+}
+
+TEST(JustifyWhole, APolishCompoundRepeatsItsHyphenAndEnglishDoesNot) {
+    struct Case {
+        const char* text;
+        bool polish;
+        const char* head;
+        const char* tail;
+    };
+    const Case cases[] = {
+        {"Sztandar jest biało-czerwony i wisi nad bramą całe lato.", true, "biało-", "-czerwony"},
+        {"The banner is a well-known sight above the old gate.", false, "well-", "known"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool found = false;
+        // Some width breaks the compound at its hyphen.
+        for (double width = 150; width <= 420 && !found; width += 1) {
+            JustifyOptions options;
+            options.text = QString::fromUtf8(c.text);
+            options.maxWidth = width;
+            options.fontSize = 26;
+            options.polish = c.polish;
+            options.wholeParagraph = true;
+            options.hyphenate = true;
+            const std::unique_ptr<Paragraph> p(widgets::justifyFull(options));
+            for (std::size_t i = 0; i + 1 < p->lines().size(); ++i) {
+                const auto& line = p->lines()[i];
+                if (!line.broken || line.words.back()->text() != QString::fromUtf8(c.head))
+                    continue;
+                EXPECT_EQ(p->lines()[i + 1].words.front()->text(), QString::fromUtf8(c.tail));
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(JustifyWhole, AShortLastWordGoesUpMoreOftenThanGreedyFillingLetsIt) {
+    // "razem." alone on the last line is what greedy filling gives at some width.
+    const QString text = QStringLiteral(
+        "Ona i on, w domu i w pracy, z uśmiechem a z troską, o świcie u siebie: zawsze razem.");
+    const auto words = widgets::splitWords(text);
+    int greedyAlone = 0;
+    int wholeAlone = 0;
+    for (double width = 200; width <= 520; width += 5) {
+        JustifyOptions options;
+        options.text = text;
+        options.maxWidth = width;
+        options.fontSize = 26;
+        options.polish = true;
+        const std::unique_ptr<Paragraph> greedy(widgets::justifyFull(options));
+        greedyAlone += greedy->lines().size() >= 2 && greedy->lines().back().words.size() == 1;
+        options.wholeParagraph = true;
+        options.hyphenate = true;
+        const std::unique_ptr<Paragraph> whole(widgets::justifyFull(options));
+        wholeAlone += whole->lines().size() >= 2 && whole->lines().back().words.size() == 1;
+        EXPECT_EQ(joinedWords(*whole, words), QStringList(words.begin(), words.end())) << width;
+    }
+    EXPECT_GT(greedyAlone, 0);
+    EXPECT_LT(wholeAlone, greedyAlone);
 }
