@@ -43,6 +43,8 @@ struct AccessInfo {
     std::function<void()> press;
     // The keyboard's Tab reaches it and Space or Return press it, as a button's.
     bool focusable = false;
+    // The keyboard's focus is on it as its screen arrives (the daisy of its game).
+    bool focusFirst = false;
     // Shown by a widget of its own (a text field): the reader is given that widget.
     QPointer<QWidget> widget;
     // The object's parts, asked for whenever the reader looks.
@@ -81,6 +83,9 @@ public:
     // The keyboard focus moved to an object (nullptr: to none), or to a part of one (its
     // index path: a wheel's column, then its row).
     void setFocus(QGraphicsObject* item, std::vector<int> part = {});
+    // The focus is on an object standing in for the one that had it (a wheel made again),
+    // which the reader is not told again.
+    void keepFocus(QGraphicsObject* item, std::vector<int> part = {});
     QGraphicsObject* focusItem() const { return focus_; }
     const std::vector<int>& focusPart() const { return focusPart_; }
 
@@ -89,9 +94,21 @@ public:
     // The text last announced.
     const QString& announcement() const { return announcement_; }
     QObject* notifier() { return &notifier_; }
+    // The bar that holds the notification object, as a desktop's status bar holds its
+    // messages: a reader then says an announcement as its text alone.
+    QObject* statusBar() { return &statusBar_; }
 
-    // A screen has arrived: the reader is told its content changed, and hears the text.
+    // A screen has arrived: the reader is told its content changed and where the focus is (the
+    // keyboard's focus when it has one, else the screen's heading), and hears the text, less
+    // the heading when the focus is on it.
     void screenArrived(const QString& text);
+
+    // The language the screen speaks ("pl", "en"): the application's locale follows it (the
+    // reader asks for it), and every text the reader reads carries it as its "language"
+    // attribute, so that it is read in a voice of that language.
+    void setLanguage(const QString& language);
+    // The "language" attribute of the texts: "pl-PL", "en"; empty before any screen spoke.
+    const QString& textLanguage() const { return textLanguage_; }
     // The texts and headings of the screen showing, in reading order, one sentence each.
     QString screenText() const;
 
@@ -108,8 +125,10 @@ private:
     QPointer<QGraphicsView> view_;
     QPointer<QGraphicsObject> focus_;
     std::vector<int> focusPart_;
+    QObject statusBar_;
     QObject notifier_;
     QString announcement_;
+    QString textLanguage_;
 };
 
 }  // namespace engine

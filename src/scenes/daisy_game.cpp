@@ -24,6 +24,8 @@ namespace {
 struct DaisyTexts {
     QString title;
     QString instruction;
+    // Beside the instruction: the keyboard plucks too.
+    QString keys;
     std::array<QString, 2> words;  // the first pluck shows words[0]
     QString loveVerdict;
     QString otherVerdict;
@@ -37,6 +39,7 @@ struct DaisyTexts {
 // as a colour heart.
 const DaisyTexts kPolish{QStringLiteral("Kocha Nie Kocha"),
                          QStringLiteral("Klikaj na płatki a poznasz prawdę."),
+                         QStringLiteral("Albo naciskaj spację."),
                          {QStringLiteral("Kocha"), QStringLiteral("Nie kocha")},
                          QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F"),
                          QStringLiteral("Chyba nie tym razem \U0001F494"),
@@ -45,6 +48,7 @@ const DaisyTexts kPolish{QStringLiteral("Kocha Nie Kocha"),
                          QStringLiteral("Pozostałe płatki: ")};
 const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
                           QStringLiteral("Think of your beloved and click on the petals."),
+                          QStringLiteral("Or press the space bar."),
                           {QStringLiteral("Love"), QStringLiteral("Does not love")},
                           QStringLiteral("He definitely loves you \u2764\uFE0F"),
                           QStringLiteral("I guess not this time \U0001F494"),
@@ -140,6 +144,9 @@ private:
         auto* instruction = addText(root(), texts_.instruction, 24, {kCentreX, 96});
         instruction->setBoxWidth(520, Qt::AlignHCenter);
         instruction->setName(QStringLiteral("instruction"));
+        auto* keys = addText(root(), texts_.keys, 20, {kCentreX, 126});
+        keys->setBoxWidth(520, Qt::AlignHCenter);
+        keys->setName(QStringLiteral("keys"));
 
         buildDaisy(background);
 
@@ -193,6 +200,8 @@ private:
         addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
         engine::AccessInfo access(QAccessible::Button, texts_.pluck);
         access.focusable = true;
+        // The game opens with the daisy focused: Space plucks from the first moment.
+        access.focusFirst = true;
         access.press = [this] { pluckNext(); };
         engine::setAccess(centre_, std::move(access));
         tellPetalsLeft();
@@ -207,10 +216,17 @@ private:
         }
     }
 
+    // The daisy's description: the word of the last pluck, then the petals left. With the
+    // reader's focus on the daisy, the change is what the reader says; else the word is
+    // announced.
     void tellPetalsLeft() {
         engine::AccessInfo* access = engine::accessOf(centre_);
-        access->description = texts_.petalsLeft + QString::number(round_->left());
-        app.stage.reader().changed(centre_, QAccessible::DescriptionChanged);
+        const QString word = word_ ? word_->text() : QString();
+        const QString left = texts_.petalsLeft + QString::number(round_->left());
+        access->description = word.isEmpty() ? left : word + QStringLiteral(". ") + left;
+        engine::Reader& reader = app.stage.reader();
+        reader.changed(centre_, QAccessible::DescriptionChanged);
+        if (!word.isEmpty() && reader.focusItem() != centre_) reader.announce(word);
     }
 
     // Over to +5 degrees, back over to -5, for as long as the petal is there.
@@ -231,7 +247,6 @@ private:
         const std::optional<int> word = round_->pluck();
         if (!word) return;
         word_->setText(texts_.words[std::size_t(*word)]);
-        app.stage.reader().announce(word_->text());
         tellPetalsLeft();
         // No longer touchable: a touch here now reaches the petal beneath.
         petal.setEnabled(false);

@@ -15,6 +15,9 @@ struct SelectionTexts {
     // The result screen's base name (English adds "_angielski").
     QString result;
     const SignTable& (*signs)();
+    // What a screen reader calls the wheel's columns.
+    QString yours;
+    QString partners;
 };
 
 const SelectionTexts kZodiacPl{
@@ -25,6 +28,8 @@ const SelectionTexts kZodiacPl{
     QStringLiteral("Potwierdź"),
     QStringLiteral("partnerskiwynik"),
     zodiacSigns,
+    QStringLiteral("Twój znak"),
+    QStringLiteral("Znak partnera"),
 };
 const SelectionTexts kZodiacEn{
     QStringLiteral("Zodiac Compatibility"),
@@ -33,6 +38,8 @@ const SelectionTexts kZodiacEn{
     QStringLiteral("Accept"),
     QStringLiteral("partnerskiwynik"),
     zodiacSigns,
+    QStringLiteral("Your sign"),
+    QStringLiteral("Partner's sign"),
 };
 const SelectionTexts kChinesePl{
     QStringLiteral("Zgodność Chińskiego Zodiaku"),
@@ -42,6 +49,8 @@ const SelectionTexts kChinesePl{
     QStringLiteral("Potwierdź"),
     QStringLiteral("partnerski_chinski_wynik"),
     chineseSigns,
+    QStringLiteral("Twój znak"),
+    QStringLiteral("Znak partnera"),
 };
 const SelectionTexts kChineseEn{
     QStringLiteral("Chinese Zodiac Compatibility"),
@@ -51,6 +60,8 @@ const SelectionTexts kChineseEn{
     QStringLiteral("Accept"),
     QStringLiteral("partnerski_chinski_wynik"),
     chineseSigns,
+    QStringLiteral("Your sign"),
+    QStringLiteral("Partner's sign"),
 };
 
 constexpr double kIntroTop = 78;
@@ -88,6 +99,8 @@ private:
                                            look, root());
         wheel_->setPos(kCentreX, kWheelY);
         wheel_->setName(QStringLiteral("wheel"));
+        wheel_->setColumnName(0, texts_.yours);
+        wheel_->setColumnName(1, texts_.partners);
 
         auto* confirm = addButton(root(), QStringLiteral("b3.png"), {300, 80},
                                   {kCentreX, kConfirmY}, texts_.confirm, 36);

@@ -42,7 +42,7 @@ sleep 3                               # the English menu, at rest
 xdotool windowfocus --sync "$win"
 click 282 465                         # "Zodiac Compatibility"
 sleep 2
-xdotool key Return                    # Accept: Aries and Aries
+xdotool key Tab Tab Tab Return        # both columns, then Accept: Aries and Aries
 sleep 2.5
 read -r x y < <(at 272 200)
 xdotool mousemove --window "$win" "$x" "$y" click 3
