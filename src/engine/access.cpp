@@ -338,6 +338,8 @@ public:
         return found;
     }
     QAccessibleInterface* focusChild() const override {
+        if (reader_ && reader_->announcementFocused())
+            return QAccessible::queryAccessibleInterface(reader_->notifier());
         if (!reader_ || !reader_->focusItem()) return QAccessibleWidget::focusChild();
         if (!reader_->focusPart().empty())
             return partInterface(reader_->focusItem(), reader_->focusPart());
@@ -386,13 +388,15 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return reader_ && t == QAccessible::Name ? reader_->announcement() : QString();
+        return reader_ && t == QAccessible::Name ? reader_->announcementOf(object()) : QString();
     }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
+        s.focusable = true;
+        s.focused = reader_ && reader_->announcementFocused() && reader_->notifier() == object();
         return s;
     }
 
@@ -406,7 +410,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         return reader ? new ViewAccessible(view, reader) : nullptr;
     }
     if (auto* reader = qobject_cast<Reader*>(object ? object->parent() : nullptr)) {
-        if (object == reader->notifier()) return new NotifierAccessible(object, reader);
+        if (object->objectName() == QStringLiteral("announcement"))
+            return new NotifierAccessible(object, reader);
         if (object == reader->statusBar()) return new StatusBarAccessible(object, reader);
     }
     if (auto* item = qobject_cast<QGraphicsObject*>(object))
@@ -458,15 +463,17 @@ void sortInReadingOrder(std::vector<QGraphicsObject*>& items) {
 Reader::Reader(Stage& stage) : stage_(stage) {
     statusBar_.setParent(this);
     statusBar_.setObjectName(QStringLiteral("status"));
-    notifier_.setParent(this);
-    notifier_.setObjectName(QStringLiteral("announcement"));
+    for (QObject& notifier : notifiers_) {
+        notifier.setParent(this);
+        notifier.setObjectName(QStringLiteral("announcement"));
+    }
     readers().insert(&stage_.scene(), this);
 }
 
 Reader::~Reader() {
     readers().remove(&stage_.scene());
     // The bar and the notifier are members: they must not be deleted again as children.
-    notifier_.setParent(nullptr);
+    for (QObject& notifier : notifiers_) notifier.setParent(nullptr);
     statusBar_.setParent(nullptr);
 }
 
@@ -506,6 +513,7 @@ void Reader::send(QAccessibleEvent& event) {
 }
 
 void Reader::setFocus(QGraphicsObject* item, std::vector<int> part) {
+    announcementFocused_ = false;
     focus_ = item;
     focusPart_ = std::move(part);
     if (!item || !accessOf(item)) return;
@@ -517,6 +525,7 @@ void Reader::setFocus(QGraphicsObject* item, std::vector<int> part) {
 }
 
 void Reader::keepFocus(QGraphicsObject* item, std::vector<int> part) {
+    announcementFocused_ = false;
     focus_ = item;
     focusPart_ = std::move(part);
 }
@@ -533,11 +542,26 @@ void Reader::setLanguage(const QString& language) {
 
 void Reader::announce(const QString& text) {
     if (text.isEmpty()) return;
+    if (announcementFocused_) {
+        focusAnnouncement(text);
+        return;
+    }
+    // The focus is on a control: the announcement is shown beside it.
     announcement_ = text;
-    QAccessibleEvent named(&notifier_, QAccessible::NameChanged);
+    QAccessibleEvent named(notifier(), QAccessible::NameChanged);
     send(named);
-    QAccessibleEvent shown(&notifier_, QAccessible::ObjectShow);
+    QAccessibleEvent shown(notifier(), QAccessible::ObjectShow);
     send(shown);
+}
+
+void Reader::focusAnnouncement(const QString& text) {
+    current_ = 1 - current_;
+    announcement_ = text;
+    focus_ = nullptr;
+    focusPart_.clear();
+    announcementFocused_ = true;
+    QAccessibleEvent focus(notifier(), QAccessible::Focus);
+    send(focus);
 }
 
 void Reader::screenArrived(const QString& text) {
@@ -545,24 +569,8 @@ void Reader::screenArrived(const QString& text) {
         QAccessibleEvent reorder(view_.data(), QAccessible::ObjectReorder);
         send(reorder);
     }
-    QString said = text.isEmpty() ? screenText() : text;
-    // Without the keyboard's focus on the screen, the reader's goes to its heading, never
-    // staying with the screen that left; the heading is then heard as the focus moves to it.
-    const std::vector<QGraphicsObject*> shown = items();
-    if (std::find(shown.begin(), shown.end(), focus_.data()) == shown.end()) {
-        for (QGraphicsObject* item : shown) {
-            if (accessOf(item)->role != QAccessible::Heading) continue;
-            setFocus(item);
-            const QString heading = accessName(item).simplified();
-            if (said.startsWith(heading)) {
-                said = said.mid(heading.size());
-                while (!said.isEmpty() && (said[0].isPunct() || said[0].isSpace()))
-                    said.remove(0, 1);
-            }
-            break;
-        }
-    }
-    announce(said);
+    const QString said = text.isEmpty() ? screenText() : text;
+    if (!said.isEmpty()) focusAnnouncement(said);
 }
 
 QString Reader::screenText() const {

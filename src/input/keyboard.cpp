@@ -28,13 +28,18 @@ namespace {
 constexpr int kRoleData = 1;
 
 // The mark round what has the keyboard focus, in the rounded shape of the thing itself (a pill
-// for a wide button, a circle for a round one): a dark band next to it and a white band round
-// that, so that one of the two stands out from any art around it, light or dark, and a soft
-// shadow outside that lifts it off busy art.
+// for a wide button, a circle for a round one, the corners of a rounded box): a dark band next to
+// it and a white band round that, so that one of the two stands out from any art around it, light
+// or dark, and a soft shadow outside that lifts it off busy art.
 class FocusRing final : public QGraphicsObject {
 public:
-    FocusRing(QRectF around, QGraphicsItem* parent)
-        : QGraphicsObject(parent), shape_(around.adjusted(-kGap, -kGap, kGap, kGap)) {
+    // corner: the radius of the thing's corners; below 0, half its height or width.
+    FocusRing(QRectF around, double corner, QGraphicsItem* parent)
+        : QGraphicsObject(parent),
+          shape_(around.adjusted(-kGap, -kGap, kGap, kGap)),
+          corner_(std::min(corner < 0 ? 1e9 : corner + kGap,
+                           std::min(shape_.width(), shape_.height()) / 2)) {
+        setProperty("corner", corner_);
         setZValue(1);
         setAcceptedMouseButtons(Qt::NoButton);
         setData(0, QStringLiteral("focus ring"));
@@ -43,10 +48,18 @@ public:
         const double out = 2 * kBand + kShadow + 1;
         return shape_.adjusted(-out, -out, out, out);
     }
+    // Only the band itself: what lies inside the mark is found under it, not the mark.
+    QPainterPath shape() const override {
+        QPainterPath outer, inner;
+        const double out = 2 * kBand;
+        outer.addRoundedRect(shape_.adjusted(-out, -out, out, out), corner_ + out, corner_ + out);
+        inner.addRoundedRect(shape_, corner_, corner_);
+        return outer.subtracted(inner);
+    }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setBrush(Qt::NoBrush);
-        const double radius = std::min(shape_.width(), shape_.height()) / 2;
+        const double radius = corner_;
         auto band = [&](double middle, double width, const QColor& color) {
             painter->setPen(QPen(color, width));
             const QRectF r = shape_.adjusted(-middle, -middle, middle, middle);
@@ -66,12 +79,18 @@ public:
 private:
     static inline const QColor kDark{74, 0, 42};
     QRectF shape_;
+    double corner_;
 };
 
-// The solid part of a picture, as fractions of its size: the ring hugs a button's face, not the
-// soft shadow and the clear margin round it. Worked out once per picture.
-QRectF solidPart(const QPixmap& pixmap) {
-    static QHash<qint64, QRectF> known;
+// The solid part of a picture, as fractions of its size, and the radius of its corners as a
+// fraction of its height (how far in from the left its top row begins): the ring hugs a
+// button's face, not the soft shadow and the clear margin round it. Worked out once per picture.
+struct Solid {
+    QRectF part{0, 0, 1, 1};
+    double corner = 0.5;
+};
+Solid solidPart(const QPixmap& pixmap) {
+    static QHash<qint64, Solid> known;
     if (auto it = known.constFind(pixmap.cacheKey()); it != known.constEnd()) return *it;
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
@@ -85,21 +104,29 @@ QRectF solidPart(const QPixmap& pixmap) {
             bottom = std::max(bottom, y);
         }
     }
-    QRectF part(0, 0, 1, 1);
-    if (right >= left && image.width() > 0 && image.height() > 0)
-        part = QRectF(double(left) / image.width(), double(top) / image.height(),
-                      double(right + 1 - left) / image.width(),
-                      double(bottom + 1 - top) / image.height());
-    known.insert(pixmap.cacheKey(), part);
-    return part;
+    Solid solid;
+    if (right >= left && image.width() > 0 && image.height() > 0) {
+        solid.part = QRectF(double(left) / image.width(), double(top) / image.height(),
+                            double(right + 1 - left) / image.width(),
+                            double(bottom + 1 - top) / image.height());
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(top));
+        int first = left;
+        while (first < right && qAlpha(line[first]) < 200) ++first;
+        solid.corner = double(first - left) / image.height();
+    }
+    known.insert(pixmap.cacheKey(), solid);
+    return solid;
 }
 
-QRectF faceOf(const controls::ImageButton* button) {
+// A button's face and the radius of its corners.
+std::pair<QRectF, double> faceOf(const controls::ImageButton* button) {
     const engine::ImageItem* image = button->image();
     const QRectF box = image->mapRectToParent(image->boundingRect());
-    const QRectF part = solidPart(image->pixmap());
-    return {box.x() + part.x() * box.width(), box.y() + part.y() * box.height(),
-            part.width() * box.width(), part.height() * box.height()};
+    const Solid solid = solidPart(image->pixmap());
+    const QRectF& part = solid.part;
+    return {{box.x() + part.x() * box.width(), box.y() + part.y() * box.height(),
+             part.width() * box.width(), part.height() * box.height()},
+            solid.corner * box.height()};
 }
 
 QLineEdit* lineEditOf(const QGraphicsItem* item) {
@@ -230,20 +257,21 @@ void Keyboard::showRing(Stop stop) {
     QGraphicsObject* target = stop.item;
     if (!target) return;
     if (auto* wheel = dynamic_cast<controls::PickerWheel*>(target); wheel && stop.column >= 0) {
-        ring_ = new FocusRing(wheel->bandRect(stop.column), wheel);
+        ring_ = new FocusRing(wheel->bandRect(stop.column), -1, wheel);
     } else if (auto* button = dynamic_cast<controls::ImageButton*>(target)) {
-        ring_ = new FocusRing(faceOf(button), button);
+        const auto [face, corner] = faceOf(button);
+        ring_ = new FocusRing(face, corner, button);
     } else if (dynamic_cast<controls::TextField*>(target)) {
         const QRectF r = target->boundingRect();
         ring_ = new FocusRing(r.adjusted(-kFieldMargin.width(), -kFieldMargin.height(),
                                          kFieldMargin.width(), kFieldMargin.height()),
-                              target);
+                              -1, target);
     } else {
-        ring_ = new FocusRing(target->boundingRect(), target);
+        ring_ = new FocusRing(target->boundingRect(), -1, target);
     }
 }
 
-void Keyboard::setFocus(Stop stop) {
+void Keyboard::setFocus(Stop stop, bool tell) {
     QGraphicsObject* target = stop.item;
     if (auto* field = dynamic_cast<controls::TextField*>(target)) {
         // The line edit tells the screen reader itself as it takes the focus; the mark follows
@@ -263,13 +291,15 @@ void Keyboard::setFocus(Stop stop) {
     showRing(stop);
     auto* wheel = dynamic_cast<controls::PickerWheel*>(target);
     followWheel(wheel && stop.column >= 0 ? wheel : nullptr);
-    if (wheel && stop.column >= 0) {
+    if (target) revealInScroll(target);
+    if (!tell) {
+        stage_.reader().keepFocus(target);
+    } else if (wheel && stop.column >= 0) {
         // Arriving on a column, the reader hears the row it shows before any turn.
         tellColumn(true);
-        return;
+    } else {
+        stage_.reader().setFocus(target);
     }
-    if (target) revealInScroll(target);
-    stage_.reader().setFocus(target);
 }
 
 void Keyboard::followFieldFocus(QGraphicsItem* item) {
@@ -324,7 +354,7 @@ QGraphicsObject* Keyboard::screenArrived(engine::Scene* scene) {
     for (const Stop& stop : focusChain()) {
         const engine::AccessInfo* access = engine::accessOf(stop.item);
         if (access && access->focusFirst) {
-            setFocus(stop);
+            setFocus(stop, false);
             break;
         }
     }

@@ -80,7 +80,9 @@ private:
     QGraphicsObject* fieldWithFocus() const;
     bool onCurrentScreen(const QGraphicsItem* item) const;
     void moveFocus(int step);
-    void setFocus(Stop stop);
+    // tell: the reader is told where the focus went (not as a screen arrives: the reader then
+    // hears the screen).
+    void setFocus(Stop stop, bool tell = true);
     void showRing(Stop stop);
     void followFieldFocus(QGraphicsItem* item);
     bool pressButton(controls::ImageButton* button);

@@ -98,7 +98,7 @@ public:
 };
 
 // The whole daisy as one control for the keyboard and screen readers: it covers the petals'
-// reach, so the keyboard's glow goes round the flower; it draws nothing and takes no touch.
+// reach, so the keyboard's mark goes round the flower; it draws nothing and takes no touch.
 class DaisyControl final : public engine::Node {
 public:
     using engine::Node::Node;
@@ -169,10 +169,12 @@ private:
         const int count = app.services.random.between(24, 25);
         round_.emplace(count);
         // The whole daisy as one control: Tab reaches it, Space or Return (or a screen
-        // reader's Press) plucks the next petal, as a touch on it would. Behind the petals.
+        // reader's Press) plucks the next petal, as a touch on it would.
         centre_ = new DaisyControl(root());
         centre_->setPos(kCentreX, kCentreY);
         centre_->setName(QStringLiteral("daisy"));
+        // Above the petals' layer, so that its focus mark shows round them.
+        centre_->setZValue(1);
         const QPixmap picture = image(QStringLiteral("platek1.png"));
         // The petals sway every frame: they are drawn together, apart from the window.
         layer_ = new engine::PictureLayer(
@@ -216,17 +218,15 @@ private:
         }
     }
 
-    // The daisy's description: the word of the last pluck, then the petals left. With the
-    // reader's focus on the daisy, the change is what the reader says; else the word is
-    // announced.
+    // The daisy's description: the word of the last pluck, then the petals left, read as the
+    // focus comes to it. The word itself is announced (readers do not say a description
+    // changed as Qt tells it).
     void tellPetalsLeft() {
         engine::AccessInfo* access = engine::accessOf(centre_);
         const QString word = word_ ? word_->text() : QString();
         const QString left = texts_.petalsLeft + QString::number(round_->left());
         access->description = word.isEmpty() ? left : word + QStringLiteral(". ") + left;
-        engine::Reader& reader = app.stage.reader();
-        reader.changed(centre_, QAccessible::DescriptionChanged);
-        if (!word.isEmpty() && reader.focusItem() != centre_) reader.announce(word);
+        if (!word.isEmpty()) app.stage.reader().announce(word);
     }
 
     // Over to +5 degrees, back over to -5, for as long as the petal is there.

@@ -148,12 +148,17 @@ TEST(Accessibility, EveryScreenShowsItsObjectsWithRolesNamesAndValuesInBothLangu
                 EXPECT_LE(s.value.toDouble(), 100);
             }
         }
-        // The reader's focus is on the screen that arrived.
+        // The reader's focus is on the screen that arrived: on its announcement, which says
+        // the screen's texts, its title first.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&r.view);
         QAccessibleInterface* focused = window->focusChild();
         ASSERT_TRUE(focused);
-        EXPECT_GE(window->indexOfChild(focused), 0);
+        EXPECT_EQ(focused->role(), R::Notification);
         EXPECT_TRUE(focused->state().focused);
+        EXPECT_EQ(focused->parent()->role(), R::StatusBar);
+        EXPECT_EQ(focused->text(QAccessible::Name), r.announced());
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(r.announced().startsWith(seen[0].name)) << r.announced().toStdString();
     }
 }
 
@@ -251,12 +256,7 @@ TEST(Accessibility, AResultAnnouncesItsOutcomeAndTheGaugeCarriesTheScore) {
     ASSERT_NE(heart, seen.end());
     EXPECT_TRUE(heart->name.startsWith(QStringLiteral("Dopasowanie: ")));
     EXPECT_TRUE(heart->name.contains(heart->value)) << heart->name.toStdString();
-    // The focus is on the heading, which the reader hears with it; the rest is announced.
-    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&r.view)->focusChild();
-    ASSERT_TRUE(focused);
-    EXPECT_EQ(focused->role(), QAccessible::Heading);
-    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Kalkulator Miłości"));
-    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Ania + Marek. ")))
+    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Kalkulator Miłości. Ania + Marek. ")))
         << r.announced().toStdString();
     EXPECT_TRUE(r.announced().contains(heart->name));
 }
@@ -269,7 +269,8 @@ TEST(Accessibility, ANumerologyResultSaysItsNumbers) {
         state.wynik1 = 2;
         state.wynik2 = 2000;
     });
-    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Twoja liczba 1 + Liczba partnera 5. ")))
+    EXPECT_TRUE(r.announced().startsWith(
+        QStringLiteral("Numerologia Partnerska. Twoja liczba 1 + Liczba partnera 5. ")))
         << r.announced().toStdString();
 }
 
@@ -295,9 +296,9 @@ TEST(Accessibility, APressOpensTheTestAsATapWouldAndFocusIsTold) {
     r.d.settle();
     EXPECT_EQ(r.d.clicks(), clicks + 1);
     EXPECT_EQ(r.d.screen(), QStringLiteral("kocha_nie_kocha"));
-    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Czy zdarzyło Ci się")))
+    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Kocha Nie Kocha. Czy zdarzyło")))
         << r.announced().toStdString();
-    EXPECT_EQ(window->focusChild()->text(QAccessible::Name), QStringLiteral("Kocha Nie Kocha"));
+    EXPECT_EQ(window->focusChild()->text(QAccessible::Name), r.announced());
 
     r.events.clear();
     ASSERT_TRUE(r.d.key(Qt::Key_Tab));
@@ -324,24 +325,25 @@ TEST(Accessibility, TheDaisyIsPlayedToItsVerdictFromTheKeyboard) {
         ASSERT_TRUE(r.d.key(Qt::Key_Return));
         r.d.settle();
         ASSERT_EQ(r.d.screen(), QStringLiteral("kocha_nie_kocha_wyniki_angielski"));
-        // The game opens with the daisy focused, for the reader too.
+        // The game opens with the daisy focused; the reader hears the screen first.
         QGraphicsObject* daisy = r.d.find(QStringLiteral("daisy"));
         ASSERT_TRUE(daisy);
         ASSERT_EQ(r.d.keyFocus(), daisy);
-        EXPECT_EQ(r.d.app().stage().reader().focusItem(), daisy);
+        EXPECT_TRUE(r.d.app().stage().reader().announcementFocused());
+        EXPECT_TRUE(r.announced().contains(QStringLiteral("Or press the space bar.")));
         EXPECT_EQ(engine::accessOf(daisy)->description,
                   QStringLiteral("Petals left: %1").arg(count));
         const int clicks = r.d.clicks();
         for (int i = 0; i < count; ++i) {
             r.events.clear();
             ASSERT_TRUE(r.d.key(i % 2 ? Qt::Key_Space : Qt::Key_Return));
-            // The daisy, which has the focus, says the word and the petals left, once.
-            const QString said = QStringLiteral("%1. Petals left: %2")
-                                     .arg(i % 2 ? "Does not love" : "Love")
-                                     .arg(count - i - 1);
-            EXPECT_EQ(engine::accessOf(daisy)->description, said);
+            // The word is said once, as the reader's focus moves on to it (the announcements
+            // have the focus); the daisy tells it with the petals left as the focus comes.
+            const QString word = i % 2 ? "Does not love" : "Love";
+            EXPECT_EQ(engine::accessOf(daisy)->description,
+                      QStringLiteral("%1. Petals left: %2").arg(word).arg(count - i - 1));
             ASSERT_EQ(r.events.size(), 1u);
-            EXPECT_EQ(r.events[0].first, QAccessible::DescriptionChanged);
+            EXPECT_EQ(r.events[0], std::pair(QAccessible::Focus, word));
             r.d.advance(50);
         }
         EXPECT_EQ(r.d.clicks(), clicks + count);

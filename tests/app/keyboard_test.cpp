@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainterPath>
+
+#include <cmath>
+#include <iostream>
 
 #include <vector>
 
@@ -317,3 +321,94 @@ TEST(Keyboard, TheFocusRingFollowsTabAcrossAResultScreensButtonsAndSpacePresses)
 }
 
 }  // namespace
+
+namespace {
+
+// The relative luminance and contrast ratio of WCAG 2.2.
+double luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb) std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+}  // namespace
+
+TEST(Keyboard, EveryFocusMarkStandsOutFromTheArtAroundItByAtLeastThreeToOne) {
+    // As WCAG 2.2 measures a focus indicator: the same pixels with the mark and without it.
+    // Round each mark, at 240 points of its outline, the better of its two bands must differ
+    // by 3:1 at least; every background, every kind of control.
+    struct Case {
+        const char* screen;
+        const char* control;
+        int column;
+    };
+    const Case cases[] = {
+        {"wybor", "Kalkulator Miłości", -1},
+        {"wybor", "settings", -1},
+        {"imiona", "name1", -1},
+        {"imiona", "Oblicz", -1},
+        {"numerologiczny_partnerski", "date", 0},
+        {"partnerski", "wheel", 1},
+        {"kocha_nie_kocha_wyniki", "daisy", -1},
+        {"kocha_nie_kocha_wyniki", "Powrót", -1},
+        {"ustawienia_aplikacja", "poland-flag", -1},
+        {"ustawienia_aplikacja", "store", -1},
+        {"partnerskiwynik", "home", -1},
+    };
+    constexpr double kScale = 2;
+    double lowest = 100;
+    for (const Case& c : cases) {
+        for (int background = 1; background <= 9; ++background) {
+            SCOPED_TRACE(std::string(c.screen) + " " + c.control + " on tlo" +
+                         std::to_string(background));
+            AppDriver d;
+            d.launch();
+            d.state().wybraneznaki1 = d.state().wybraneznaki2 = QStringLiteral("Baran");
+            d.state().wybraneznaki = QStringLiteral("Baran Baran");
+            d.nextBackground(background);
+            d.app().scenes().go(QString::fromUtf8(c.screen), engine::Transition::None, 0);
+            d.settle();
+            ASSERT_TRUE(tabTo(d, QString::fromUtf8(c.control), c.column));
+            QGraphicsItem* ring = nullptr;
+            for (QGraphicsItem* item : d.app().stage().scene().items())
+                if (item->data(0).toString() == QStringLiteral("focus ring")) ring = item;
+            ASSERT_TRUE(ring);
+            ring->setVisible(false);
+            const QImage without = d.render(kScale);
+            ring->setVisible(true);
+            const QImage with = d.render(kScale);
+            // The outline the mark goes round, and the middles of its dark and white bands.
+            const QRectF box = ring->sceneBoundingRect().adjusted(10, 10, -10, -10);
+            const double radius =
+                static_cast<QGraphicsObject*>(ring)->property("corner").toDouble();
+            const QPointF origin = d.app().stage().visibleRect().topLeft();
+            int weak = 0;
+            for (int i = 0; i < 240; ++i) {
+                double best = 0;
+                bool shown = true;  // not where the mark runs off the window's area
+                for (double middle : {1.5, 4.5}) {
+                    QPainterPath path;
+                    path.addRoundedRect(box.adjusted(-middle, -middle, middle, middle),
+                                        radius + middle, radius + middle);
+                    const QPoint p = ((path.pointAtPercent(i / 240.0) - origin) * kScale).toPoint();
+                    shown = shown && with.rect().contains(p);
+                    if (shown) best = std::max(best, contrast(with.pixel(p), without.pixel(p)));
+                }
+                if (!shown) continue;
+                lowest = std::min(lowest, best);
+                if (best < 3) ++weak;
+            }
+            // A point or two may lie under a neighbour drawn above the mark (a petal's edge).
+            EXPECT_LE(weak, 4);
+        }
+    }
+    std::cout << "lowest contrast of a focus mark's outline point: " << lowest << "\n";
+}

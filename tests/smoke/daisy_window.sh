@@ -40,6 +40,7 @@ for deg in $(seq 0 10 350) $(seq 0 10 350); do
 done
 # shellcheck disable=SC2086
 xdotool $ring
+xdotool key Tab          # the keyboard's focus mark off the daisy, on to Back
 sleep 2.5                # the 500 ms wait and the 600 ms fade, with room to spare
 verdict=$shots/daisy_window_verdict.png
 import -window "$win" "$verdict"
