@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace input {
 
@@ -160,6 +161,27 @@ constexpr double kScrollLine = 60;
 constexpr int kColumnPage = 5;
 // How far round a text field the mark goes: round the frame the field lies in.
 constexpr QSizeF kFieldMargin{20, 8};
+
+// How far Up, Down, Page Up, Page Down, Home and End move a wheel's column or a scroll area
+// back towards its start (positive) or on towards its end: a line, a page, or all the way.
+std::optional<double> stepsOf(int key, double line, double page, double all) {
+    switch (key) {
+        case Qt::Key_Up:
+            return line;
+        case Qt::Key_Down:
+            return -line;
+        case Qt::Key_PageUp:
+            return page;
+        case Qt::Key_PageDown:
+            return -page;
+        case Qt::Key_Home:
+            return all;
+        case Qt::Key_End:
+            return -all;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -425,39 +447,17 @@ void Keyboard::tellColumn(bool always) {
 bool Keyboard::turnColumn(int key, bool autoRepeat) {
     controls::PickerWheel* wheel = focusedWheel();
     if (!wheel) return false;
-    const int rows = int(wheel->labels(column_).size());
-    double notches = 0;
-    switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right: {
-            if (autoRepeat) return true;
-            const int next = column_ + (key == Qt::Key_Left ? -1 : 1);
-            if (next >= 0 && next < wheel->columnCount()) setFocus({wheel, next});
-            return true;
-        }
-        case Qt::Key_Up:
-            notches = 1;
-            break;
-        case Qt::Key_Down:
-            notches = -1;
-            break;
-        case Qt::Key_PageUp:
-            notches = kColumnPage;
-            break;
-        case Qt::Key_PageDown:
-            notches = -kColumnPage;
-            break;
-        case Qt::Key_Home:
-            notches = rows;
-            break;
-        case Qt::Key_End:
-            notches = -rows;
-            break;
-        default:
-            return false;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        if (autoRepeat) return true;
+        const int next = column_ + (key == Qt::Key_Left ? -1 : 1);
+        if (next >= 0 && next < wheel->columnCount()) setFocus({wheel, next});
+        return true;
     }
+    const int rows = int(wheel->labels(column_).size());
+    const std::optional<double> notches = stepsOf(key, 1, kColumnPage, rows);
+    if (!notches) return false;
     // A notch of the mouse wheel turns the column one row, easing in as a notch does.
-    wheel->wheel(wheel->bandCentre(column_), 120 * notches);
+    wheel->wheel(wheel->bandCentre(column_), 120 * *notches);
     // The row the column comes to rest on has the reader's focus from now.
     tellColumn(false);
     return true;
@@ -476,31 +476,10 @@ bool Keyboard::scrollArea(int key) {
     controls::ScrollView* scroll = scrollView();
     if (!scroll) return false;
     const double page = scroll->boundingRect().height() - kScrollLine;
-    double by = 0;
-    switch (key) {
-        case Qt::Key_Up:
-            by = kScrollLine;
-            break;
-        case Qt::Key_Down:
-            by = -kScrollLine;
-            break;
-        case Qt::Key_PageUp:
-            by = page;
-            break;
-        case Qt::Key_PageDown:
-            by = -page;
-            break;
-        case Qt::Key_Home:
-            by = -scroll->minOffset();
-            break;
-        case Qt::Key_End:
-            by = scroll->minOffset();
-            break;
-        default:
-            return false;
-    }
+    const std::optional<double> by = stepsOf(key, kScrollLine, page, -scroll->minOffset());
+    if (!by) return false;
     // As the mouse wheel scrolls it: 120 a notch, a notch a line.
-    scroll->wheel(scroll->boundingRect().center(), by / kScrollLine * 120);
+    scroll->wheel(scroll->boundingRect().center(), *by / kScrollLine * 120);
     return true;
 }
 

@@ -198,8 +198,9 @@ TEST(Accessibility, OnEveryScreenEveryControlAndColumnIsNamedAndTheTextsSpeakIts
             const R role = o->role();
             const QString name = o->text(QAccessible::Name);
             if (role == R::Button || role == R::EditableText || role == R::List ||
-                role == R::ListItem || role == R::ProgressBar || role == R::Graphic)
+                role == R::ListItem || role == R::ProgressBar || role == R::Graphic) {
                 EXPECT_FALSE(name.isEmpty()) << int(role);
+            }
             if (role == R::List) columns << name;
             if (role == R::StaticText || role == R::Heading) {
                 QAccessibleTextInterface* text = o->textInterface();
@@ -215,13 +216,15 @@ TEST(Accessibility, OnEveryScreenEveryControlAndColumnIsNamedAndTheTextsSpeakIts
         });
         EXPECT_GT(texts, 0);
         if (screen.startsWith(QStringLiteral("numerologiczny_partnerski")) &&
-            !screen.contains(QStringLiteral("wyniki")))
+            !screen.contains(QStringLiteral("wyniki"))) {
             EXPECT_EQ(columns, english ? QStringList({"Month", "Day", "Year"})
                                        : QStringList({"Miesiąc", "Dzień", "Rok"}));
+        }
         if (screen.startsWith(QStringLiteral("partnerski")) &&
-            !screen.contains(QStringLiteral("wynik")))
+            !screen.contains(QStringLiteral("wynik"))) {
             EXPECT_EQ(columns, english ? QStringList({"Your sign", "Partner's sign"})
                                        : QStringList({"Twój znak", "Znak partnera"}));
+        }
     }
 }
 
@@ -237,10 +240,11 @@ TEST(Accessibility, FlagsAndTheStoreButtonAreNamedByWhatTheyDo) {
         // Each flag beside the wide button it belongs to.
         EXPECT_EQ(buttons.count(QStringLiteral("English")), 2) << buttons.join('|').toStdString();
         EXPECT_EQ(buttons.count(QStringLiteral("Polski")), 2);
-        if (QString::fromLatin1(screen).startsWith(QStringLiteral("ustawienia_aplikacja")))
+        if (QString::fromLatin1(screen).startsWith(QStringLiteral("ustawienia_aplikacja"))) {
             EXPECT_TRUE(buttons.contains(QString::fromLatin1(screen).endsWith("angielski")
                                              ? QStringLiteral("Our apps on Google Play")
                                              : QStringLiteral("Nasze aplikacje w Google Play")));
+        }
     }
 }
 
