@@ -284,7 +284,8 @@ private:
         const double fade =
             app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);
-        app.stage.reader().announce(announcement());
+        // The last word was said as it was plucked: the verdict alone now.
+        app.stage.reader().announce(verdict_->text());
     }
 
     const DaisyTexts& texts_;

@@ -358,7 +358,7 @@ TEST(Accessibility, TheDaisyIsPlayedToItsVerdictFromTheKeyboard) {
         const QString verdict = count == 25 ? QStringLiteral("He definitely loves you \u2764\uFE0F")
                                             : QStringLiteral("I guess not this time \U0001F494");
         EXPECT_TRUE(r.d.shows(verdict));
-        EXPECT_TRUE(r.announced().contains(verdict)) << r.announced().toStdString();
+        EXPECT_EQ(r.announced(), verdict);  // the last word was said with its pluck
     }
 }
 
