@@ -17,11 +17,14 @@ App::App(sys::Services& services, engine::ImageStore& pictures)
         services_.console.line(QStringLiteral("Scene not found: ") + name);
     });
     registerScreens(context_);
-    // Once a screen has arrived, a screen reader hears it, Qt's own texts (dialogs, a field's
-    // menu) speak its language, and the art of the screen and of those a user can go to next is
-    // decoded ahead; nothing else is. At launch, that of the loading screen and the first menu.
+    // Once a screen has arrived, the keyboard's focus and a screen reader's are on it, the
+    // reader hears it in its language, Qt's own texts (dialogs, a field's menu) speak it, and the
+    // art of the screen and of those a user can go to next is decoded ahead; nothing else is. At
+    // launch, that of the loading screen and the first menu.
     scenes_.setShownListener([this](engine::Scene* scene) {
         qtTexts_.use(scene->language());
+        stage_.reader().setLanguage(scene->language());
+        keyboard_.screenArrived(scene);
         stage_.reader().screenArrived(scene->announcement());
         stage_.images().setAhead(ahead_.wantedWhile(scene->name()));
     });

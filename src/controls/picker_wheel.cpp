@@ -46,6 +46,7 @@ PickerWheel::PickerWheel(engine::Clock& clock, std::vector<Column> columns, Look
             const ColumnState& state = columns_[std::size_t(c)];
             engine::AccessPart list;
             list.role = QAccessible::List;
+            list.name = state.name;
             list.rect = QRectF(state.left, rect_.top(), state.column.width, rect_.height());
             const int selected = selectedRow(c);
             for (int row = 0; row < int(state.column.labels.size()); ++row) {

@@ -52,6 +52,10 @@ public:
     QRectF boundingRect() const override { return rect_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
     void setName(const QString& name) { setData(0, name); }
+    // What a screen reader calls a column ("Month").
+    void setColumnName(int column, const QString& name) {
+        columns_.at(std::size_t(column)).name = name;
+    }
 
     int columnCount() const { return int(columns_.size()); }
     const QStringList& labels(int column) const { return columns_.at(column).column.labels; }
@@ -99,6 +103,7 @@ private:
     };
     struct ColumnState {
         Column column;
+        QString name;
         double left = 0;  // x of the column's left edge
         double pos = 0;
         bool held = false;     // a finger is on it

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +167,8 @@ QAccessibleInterface* partInterface(QGraphicsObject* item, std::vector<int> path
 // A drawn object: its role, name, value and Press.
 class ItemAccessible final : public QAccessibleObject,
                              public QAccessibleActionInterface,
-                             public QAccessibleValueInterface {
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface {
 public:
     explicit ItemAccessible(QGraphicsObject* item) : QAccessibleObject(item), item_(item) {}
 
@@ -176,6 +178,10 @@ public:
             return static_cast<QAccessibleActionInterface*>(this);
         if (type == QAccessible::ValueInterface && info && info->value)
             return static_cast<QAccessibleValueInterface*>(this);
+        // A text or a heading is read as text, whose attributes tell its language.
+        if (type == QAccessible::TextInterface && info &&
+            (info->role == QAccessible::StaticText || info->role == QAccessible::Heading))
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
     QWindow* window() const override {
@@ -255,6 +261,35 @@ public:
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 1.0; }
 
+    // The text, whole (a paragraph as written, not as its lines broke), read only.
+    QString text(int start, int end) const override {
+        const QString all = accessName(item_);
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(accessName(item_).size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        (void)offset;
+        const Reader* reader = readerOf(item_);
+        if (!reader || reader->textLanguage().isEmpty()) return {};
+        return QStringLiteral("language:") + reader->textLanguage() + QLatin1Char(';');
+    }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
 private:
     const AccessInfo* info() const { return item_ ? accessOf(item_) : nullptr; }
     QPointer<QGraphicsObject> item_;
@@ -271,8 +306,8 @@ public:
         if (!reader_) return list;
         for (QGraphicsObject* item : reader_->items())
             if (QAccessibleInterface* iface = interfaceOf(item)) list.push_back(iface);
-        if (QAccessibleInterface* n = QAccessible::queryAccessibleInterface(reader_->notifier()))
-            list.push_back(n);
+        if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(reader_->statusBar()))
+            list.push_back(bar);
         return list;
     }
     int childCount() const override { return int(children().size()); }
@@ -303,10 +338,38 @@ public:
         return found;
     }
     QAccessibleInterface* focusChild() const override {
+        if (reader_ && reader_->announcementFocused())
+            return QAccessible::queryAccessibleInterface(reader_->notifier());
         if (!reader_ || !reader_->focusItem()) return QAccessibleWidget::focusChild();
         if (!reader_->focusPart().empty())
             return partInterface(reader_->focusItem(), reader_->focusPart());
         return interfaceOf(reader_->focusItem());
+    }
+
+private:
+    QPointer<Reader> reader_;
+};
+
+// The bar that holds the notification object.
+class StatusBarAccessible final : public QAccessibleObject {
+public:
+    StatusBarAccessible(QObject* bar, Reader* reader) : QAccessibleObject(bar), reader_(reader) {}
+    QAccessibleInterface* parent() const override { return viewInterface(reader_); }
+    int childCount() const override { return reader_ ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return reader_ && index == 0 ? QAccessible::queryAccessibleInterface(reader_->notifier())
+                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == this->child(0) ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
     }
 
 private:
@@ -318,18 +381,22 @@ class NotifierAccessible final : public QAccessibleObject {
 public:
     NotifierAccessible(QObject* notifier, Reader* reader)
         : QAccessibleObject(notifier), reader_(reader) {}
-    QAccessibleInterface* parent() const override { return viewInterface(reader_); }
+    QAccessibleInterface* parent() const override {
+        return reader_ ? QAccessible::queryAccessibleInterface(reader_->statusBar()) : nullptr;
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return reader_ && t == QAccessible::Name ? reader_->announcement() : QString();
+        return reader_ && t == QAccessible::Name ? reader_->announcementOf(object()) : QString();
     }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
+        s.focusable = true;
+        s.focused = reader_ && reader_->announcementFocused() && reader_->notifier() == object();
         return s;
     }
 
@@ -342,8 +409,11 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         Reader* reader = readers().value(view->scene());
         return reader ? new ViewAccessible(view, reader) : nullptr;
     }
-    if (auto* reader = qobject_cast<Reader*>(object ? object->parent() : nullptr))
-        if (object == reader->notifier()) return new NotifierAccessible(object, reader);
+    if (auto* reader = qobject_cast<Reader*>(object ? object->parent() : nullptr)) {
+        if (object->objectName() == QStringLiteral("announcement"))
+            return new NotifierAccessible(object, reader);
+        if (object == reader->statusBar()) return new StatusBarAccessible(object, reader);
+    }
     if (auto* item = qobject_cast<QGraphicsObject*>(object))
         if (accessOf(item)) return new ItemAccessible(item);
     return nullptr;
@@ -391,15 +461,20 @@ void sortInReadingOrder(std::vector<QGraphicsObject*>& items) {
 }
 
 Reader::Reader(Stage& stage) : stage_(stage) {
-    notifier_.setParent(this);
-    notifier_.setObjectName(QStringLiteral("announcement"));
+    statusBar_.setParent(this);
+    statusBar_.setObjectName(QStringLiteral("status"));
+    for (QObject& notifier : notifiers_) {
+        notifier.setParent(this);
+        notifier.setObjectName(QStringLiteral("announcement"));
+    }
     readers().insert(&stage_.scene(), this);
 }
 
 Reader::~Reader() {
     readers().remove(&stage_.scene());
-    // The notifier is a member: it must not be deleted again as a child.
-    notifier_.setParent(nullptr);
+    // The bar and the notifier are members: they must not be deleted again as children.
+    for (QObject& notifier : notifiers_) notifier.setParent(nullptr);
+    statusBar_.setParent(nullptr);
 }
 
 void Reader::install() {
@@ -438,6 +513,7 @@ void Reader::send(QAccessibleEvent& event) {
 }
 
 void Reader::setFocus(QGraphicsObject* item, std::vector<int> part) {
+    announcementFocused_ = false;
     focus_ = item;
     focusPart_ = std::move(part);
     if (!item || !accessOf(item)) return;
@@ -448,13 +524,44 @@ void Reader::setFocus(QGraphicsObject* item, std::vector<int> part) {
     send(event);
 }
 
+void Reader::keepFocus(QGraphicsObject* item, std::vector<int> part) {
+    announcementFocused_ = false;
+    focus_ = item;
+    focusPart_ = std::move(part);
+}
+
+void Reader::setLanguage(const QString& language) {
+    if (language.isEmpty()) return;
+    const QLocale locale = language == QStringLiteral("pl")
+                               ? QLocale(QLocale::Polish, QLocale::Poland)
+                               : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    // The reader asks the application for its locale: it is the screen's.
+    QLocale::setDefault(locale);
+    textLanguage_ = locale.name().replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
 void Reader::announce(const QString& text) {
     if (text.isEmpty()) return;
+    if (announcementFocused_) {
+        focusAnnouncement(text);
+        return;
+    }
+    // The focus is on a control: the announcement is shown beside it.
     announcement_ = text;
-    QAccessibleEvent named(&notifier_, QAccessible::NameChanged);
+    QAccessibleEvent named(notifier(), QAccessible::NameChanged);
     send(named);
-    QAccessibleEvent shown(&notifier_, QAccessible::ObjectShow);
+    QAccessibleEvent shown(notifier(), QAccessible::ObjectShow);
     send(shown);
+}
+
+void Reader::focusAnnouncement(const QString& text) {
+    current_ = 1 - current_;
+    announcement_ = text;
+    focus_ = nullptr;
+    focusPart_.clear();
+    announcementFocused_ = true;
+    QAccessibleEvent focus(notifier(), QAccessible::Focus);
+    send(focus);
 }
 
 void Reader::screenArrived(const QString& text) {
@@ -462,7 +569,8 @@ void Reader::screenArrived(const QString& text) {
         QAccessibleEvent reorder(view_.data(), QAccessible::ObjectReorder);
         send(reorder);
     }
-    announce(text.isEmpty() ? screenText() : text);
+    const QString said = text.isEmpty() ? screenText() : text;
+    if (!said.isEmpty()) focusAnnouncement(said);
 }
 
 QString Reader::screenText() const {

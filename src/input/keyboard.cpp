@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace input {
 
@@ -27,44 +28,70 @@ namespace {
 // Kept beside the name (data 0) that tests and tools find objects by.
 constexpr int kRoleData = 1;
 
-// A soft glow round what has the keyboard focus: a few widening strokes that fade out, in the
-// rounded shape of the thing itself (a pill for a wide button, a circle for a round one).
+// The mark round what has the keyboard focus, in the rounded shape of the thing itself (a pill
+// for a wide button, a circle for a round one, the corners of a rounded box): a dark band next to
+// it and a white band round that, so that one of the two stands out from any art around it, light
+// or dark, and a soft shadow outside that lifts it off busy art.
 class FocusRing final : public QGraphicsObject {
 public:
-    FocusRing(QRectF around, bool behind, QGraphicsItem* parent)
-        : QGraphicsObject(parent), shape_(around) {
-        // Behind a button, so only the halo round it shows; over a wheel's band.
-        setZValue(behind ? -1 : 1);
+    // corner: the radius of the thing's corners; below 0, half its height or width.
+    FocusRing(QRectF around, double corner, QGraphicsItem* parent)
+        : QGraphicsObject(parent),
+          shape_(around.adjusted(-kGap, -kGap, kGap, kGap)),
+          corner_(std::min(corner < 0 ? 1e9 : corner + kGap,
+                           std::min(shape_.width(), shape_.height()) / 2)) {
+        setProperty("corner", corner_);
+        setZValue(1);
         setAcceptedMouseButtons(Qt::NoButton);
         setData(0, QStringLiteral("focus ring"));
     }
     QRectF boundingRect() const override {
-        return shape_.adjusted(-kGlow - 1, -kGlow - 1, kGlow + 1, kGlow + 1);
+        const double out = 2 * kBand + kShadow + 1;
+        return shape_.adjusted(-out, -out, out, out);
+    }
+    // Only the band itself: what lies inside the mark is found under it, not the mark.
+    QPainterPath shape() const override {
+        QPainterPath outer, inner;
+        const double out = 2 * kBand;
+        outer.addRoundedRect(shape_.adjusted(-out, -out, out, out), corner_ + out, corner_ + out);
+        inner.addRoundedRect(shape_, corner_, corner_);
+        return outer.subtracted(inner);
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setBrush(Qt::NoBrush);
-        const double radius = std::min(shape_.width(), shape_.height()) / 2;
-        for (int i = 0; i < kSteps; ++i) {
-            const double grow = kGlow * (i + 0.5) / kSteps;
-            QColor c = i == 0 ? QColor(255, 255, 255) : QColor(255, 214, 230);
-            c.setAlphaF(0.85 * std::pow(1.0 - double(i) / kSteps, 1.6));
-            painter->setPen(QPen(c, kGlow / kSteps + 0.6));
-            const QRectF r = shape_.adjusted(-grow, -grow, grow, grow);
-            painter->drawRoundedRect(r, radius + grow, radius + grow);
-        }
+        const double radius = corner_;
+        auto band = [&](double middle, double width, const QColor& color) {
+            painter->setPen(QPen(color, width));
+            const QRectF r = shape_.adjusted(-middle, -middle, middle, middle);
+            painter->drawRoundedRect(r, radius + middle, radius + middle);
+        };
+        for (int i = 0; i < 3; ++i)
+            band(2 * kBand + kShadow * (i + 0.5) / 3, kShadow / 3 + 0.4,
+                 QColor(40, 0, 24, 70 - 22 * i));
+        band(kBand / 2, kBand, kDark);
+        band(1.5 * kBand, kBand, Qt::white);
     }
 
+    static constexpr double kGap = 2;     // between the control and the mark
+    static constexpr double kBand = 3;    // each of the two bands
+    static constexpr double kShadow = 3;  // the soft shadow outside them
+
 private:
-    static constexpr double kGlow = 9;
-    static constexpr int kSteps = 6;
+    static inline const QColor kDark{74, 0, 42};
     QRectF shape_;
+    double corner_;
 };
 
-// The solid part of a picture, as fractions of its size: the ring hugs a button's face, not the
-// soft shadow and the clear margin round it. Worked out once per picture.
-QRectF solidPart(const QPixmap& pixmap) {
-    static QHash<qint64, QRectF> known;
+// The solid part of a picture, as fractions of its size, and the radius of its corners as a
+// fraction of its height (how far in from the left its top row begins): the ring hugs a
+// button's face, not the soft shadow and the clear margin round it. Worked out once per picture.
+struct Solid {
+    QRectF part{0, 0, 1, 1};
+    double corner = 0.5;
+};
+Solid solidPart(const QPixmap& pixmap) {
+    static QHash<qint64, Solid> known;
     if (auto it = known.constFind(pixmap.cacheKey()); it != known.constEnd()) return *it;
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
@@ -78,21 +105,29 @@ QRectF solidPart(const QPixmap& pixmap) {
             bottom = std::max(bottom, y);
         }
     }
-    QRectF part(0, 0, 1, 1);
-    if (right >= left && image.width() > 0 && image.height() > 0)
-        part = QRectF(double(left) / image.width(), double(top) / image.height(),
-                      double(right + 1 - left) / image.width(),
-                      double(bottom + 1 - top) / image.height());
-    known.insert(pixmap.cacheKey(), part);
-    return part;
+    Solid solid;
+    if (right >= left && image.width() > 0 && image.height() > 0) {
+        solid.part = QRectF(double(left) / image.width(), double(top) / image.height(),
+                            double(right + 1 - left) / image.width(),
+                            double(bottom + 1 - top) / image.height());
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(top));
+        int first = left;
+        while (first < right && qAlpha(line[first]) < 200) ++first;
+        solid.corner = double(first - left) / image.height();
+    }
+    known.insert(pixmap.cacheKey(), solid);
+    return solid;
 }
 
-QRectF faceOf(const controls::ImageButton* button) {
+// A button's face and the radius of its corners.
+std::pair<QRectF, double> faceOf(const controls::ImageButton* button) {
     const engine::ImageItem* image = button->image();
     const QRectF box = image->mapRectToParent(image->boundingRect());
-    const QRectF part = solidPart(image->pixmap());
-    return {box.x() + part.x() * box.width(), box.y() + part.y() * box.height(),
-            part.width() * box.width(), part.height() * box.height()};
+    const Solid solid = solidPart(image->pixmap());
+    const QRectF& part = solid.part;
+    return {{box.x() + part.x() * box.width(), box.y() + part.y() * box.height(),
+             part.width() * box.width(), part.height() * box.height()},
+            solid.corner * box.height()};
 }
 
 QLineEdit* lineEditOf(const QGraphicsItem* item) {
@@ -120,6 +155,34 @@ void revealInScroll(QGraphicsObject* item) {
     }
 }
 
+// How far the arrow keys scroll an area: a line, and a page less a line.
+constexpr double kScrollLine = 60;
+// How many rows Page Up and Page Down turn a wheel's column.
+constexpr int kColumnPage = 5;
+// How far round a text field the mark goes: round the frame the field lies in.
+constexpr QSizeF kFieldMargin{20, 8};
+
+// How far Up, Down, Page Up, Page Down, Home and End move a wheel's column or a scroll area
+// back towards its start (positive) or on towards its end: a line, a page, or all the way.
+std::optional<double> stepsOf(int key, double line, double page, double all) {
+    switch (key) {
+        case Qt::Key_Up:
+            return line;
+        case Qt::Key_Down:
+            return -line;
+        case Qt::Key_PageUp:
+            return page;
+        case Qt::Key_PageDown:
+            return -page;
+        case Qt::Key_Home:
+            return all;
+        case Qt::Key_End:
+            return -all;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void setKeyRole(controls::ImageButton* button, KeyRole role) {
@@ -131,7 +194,11 @@ KeyRole keyRole(const controls::ImageButton* button) {
 }
 
 Keyboard::Keyboard(engine::Stage& stage, engine::SceneManager& scenes)
-    : stage_(stage), scenes_(scenes) {}
+    : stage_(stage), scenes_(scenes) {
+    // A click into a name field gives it the focus as Tab would, with its mark.
+    connect(&stage_.scene(), &QGraphicsScene::focusItemChanged, this,
+            [this](QGraphicsItem* item) { followFieldFocus(item); });
+}
 
 Keyboard::~Keyboard() {
     delete ring_;
@@ -155,35 +222,31 @@ bool Keyboard::onCurrentScreen(const QGraphicsItem* item) const {
     return current->root()->isAncestorOf(item) || stage_.overlay()->isAncestorOf(item);
 }
 
-std::vector<QGraphicsObject*> Keyboard::focusChain() const {
-    std::vector<QGraphicsObject*> chain;
+std::vector<Keyboard::Stop> Keyboard::focusChain() const {
+    // Every control of the screen: buttons, text fields, whatever a screen reader can focus,
+    // and each column of a wheel; sorted as they read, by where each stop's middle lies.
+    std::vector<std::pair<QPointF, Stop>> stops;
     for (QGraphicsItem* item : stage_.scene().items()) {
-        auto* obj = item->toGraphicsObject();
-        if (!obj) continue;
+        QGraphicsObject* obj = item->toGraphicsObject();
+        if (!obj || !onCurrentScreen(obj)) continue;
+        if (auto* wheel = dynamic_cast<controls::PickerWheel*>(obj)) {
+            for (int c = 0; c < wheel->columnCount(); ++c)
+                stops.push_back({wheel->bandCentre(c), {wheel, c}});
+            continue;
+        }
         const engine::AccessInfo* access = engine::accessOf(obj);
         const bool takesFocus = dynamic_cast<controls::ImageButton*>(obj) ||
                                 dynamic_cast<controls::TextField*>(obj) ||
                                 (access && access->focusable);
-        if (takesFocus && onCurrentScreen(obj)) chain.push_back(obj);
+        if (takesFocus) stops.push_back({obj->sceneBoundingRect().center(), {obj, -1}});
     }
-    engine::sortInReadingOrder(chain);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return std::pair(std::round(a.first.y()), a.first.x()) <
+               std::pair(std::round(b.first.y()), b.first.x());
+    });
+    std::vector<Stop> chain;
+    for (const auto& [at, stop] : stops) chain.push_back(stop);
     return chain;
-}
-
-std::vector<Keyboard::Column> Keyboard::wheelColumns() const {
-    std::vector<controls::PickerWheel*> wheels;
-    for (QGraphicsItem* item : stage_.scene().items()) {
-        auto* wheel = dynamic_cast<controls::PickerWheel*>(item->toGraphicsObject());
-        if (wheel && onCurrentScreen(wheel) && wheel->columnCount() > 0) wheels.push_back(wheel);
-    }
-    std::vector<QGraphicsObject*> inOrder(wheels.begin(), wheels.end());
-    engine::sortInReadingOrder(inOrder);
-    std::vector<Column> columns;
-    for (QGraphicsObject* obj : inOrder) {
-        auto* wheel = static_cast<controls::PickerWheel*>(obj);
-        for (int c = 0; c < wheel->columnCount(); ++c) columns.push_back({wheel, c});
-    }
-    return columns;
 }
 
 QGraphicsObject* Keyboard::fieldWithFocus() const {
@@ -201,37 +264,129 @@ QGraphicsObject* Keyboard::focus() const {
     return onCurrentScreen(focus_) ? focus_.data() : nullptr;
 }
 
-controls::PickerWheel* Keyboard::focusedWheel() const {
-    return onCurrentScreen(wheel_) ? wheel_.data() : nullptr;
+Keyboard::Stop Keyboard::current() const {
+    QGraphicsObject* item = focus();
+    return {item, item && item == focus_ ? column_ : -1};
 }
 
-void Keyboard::setFocus(QGraphicsObject* target) {
+controls::PickerWheel* Keyboard::focusedWheel() const {
+    if (column_ < 0) return nullptr;
+    return dynamic_cast<controls::PickerWheel*>(focus());
+}
+
+void Keyboard::showRing(Stop stop) {
     delete ring_;
-    focus_ = target;
+    QGraphicsObject* target = stop.item;
+    if (!target) return;
+    if (auto* wheel = dynamic_cast<controls::PickerWheel*>(target); wheel && stop.column >= 0) {
+        ring_ = new FocusRing(wheel->bandRect(stop.column), -1, wheel);
+    } else if (auto* button = dynamic_cast<controls::ImageButton*>(target)) {
+        const auto [face, corner] = faceOf(button);
+        ring_ = new FocusRing(face, corner, button);
+    } else if (dynamic_cast<controls::TextField*>(target)) {
+        const QRectF r = target->boundingRect();
+        ring_ = new FocusRing(r.adjusted(-kFieldMargin.width(), -kFieldMargin.height(),
+                                         kFieldMargin.width(), kFieldMargin.height()),
+                              -1, target);
+    } else {
+        ring_ = new FocusRing(target->boundingRect(), -1, target);
+    }
+}
+
+void Keyboard::setFocus(Stop stop, bool tell) {
+    QGraphicsObject* target = stop.item;
     if (auto* field = dynamic_cast<controls::TextField*>(target)) {
-        // The line edit tells the screen reader itself as it takes the focus.
-        stage_.reader().setFocus(nullptr);
+        // The line edit tells the screen reader itself as it takes the focus; the mark follows
+        // the scene's focus (followFieldFocus).
+        focus_ = field;
+        column_ = -1;
         if (QGraphicsProxyWidget* proxy = field->lineEdit()->graphicsProxyWidget())
             proxy->setFocus(Qt::TabFocusReason);
         field->lineEdit()->selectAll();
+        showRing(stop);
         return;
     }
-    // A button takes the keys from a text field: typing no longer goes there.
+    // Any other control takes the keys from a text field: typing no longer goes there.
     if (QGraphicsItem* item = stage_.scene().focusItem()) item->clearFocus();
-    if (auto* button = dynamic_cast<controls::ImageButton*>(target)) {
-        ring_ = new FocusRing(faceOf(button), true, button);
-        revealInScroll(button);
-    } else if (target) {
-        // Any other control: a round glow round what it draws.
-        ring_ = new FocusRing(target->boundingRect(), false, target);
+    focus_ = target;
+    column_ = stop.column;
+    showRing(stop);
+    auto* wheel = dynamic_cast<controls::PickerWheel*>(target);
+    followWheel(wheel && stop.column >= 0 ? wheel : nullptr);
+    if (target) revealInScroll(target);
+    if (!tell) {
+        stage_.reader().keepFocus(target);
+    } else if (wheel && stop.column >= 0) {
+        // Arriving on a column, the reader hears the row it shows before any turn.
+        tellColumn(true);
+    } else {
+        stage_.reader().setFocus(target);
     }
-    stage_.reader().setFocus(target);
+}
+
+void Keyboard::followFieldFocus(QGraphicsItem* item) {
+    if (lineEditOf(item)) {
+        for (QGraphicsItem* a = item->parentItem(); a; a = a->parentItem()) {
+            auto* field = dynamic_cast<controls::TextField*>(a->toGraphicsObject());
+            if (!field) continue;
+            if (focus_ != field || !ring_) {
+                focus_ = field;
+                column_ = -1;
+                showRing({field, -1});
+            }
+            return;
+        }
+    }
+    // A field that lost the focus loses its mark.
+    if (dynamic_cast<controls::TextField*>(focus_.data())) {
+        delete ring_;
+        focus_ = nullptr;
+    }
+}
+
+void Keyboard::followWheel(controls::PickerWheel* wheel) {
+    if (followed_ == wheel) return;
+    if (followed_) disconnect(followed_, nullptr, this, nullptr);
+    followed_ = wheel;
+    if (!wheel) return;
+    // A wheel made again in its place (a month of another length) keeps the focused column
+    // and its ring; the reader goes with it without hearing the same row again.
+    connect(wheel, &controls::PickerWheel::replacedBy, this,
+            [this](controls::PickerWheel* successor) {
+                if (!successor || focus_ != followed_ || column_ < 0 ||
+                    column_ >= successor->columnCount())
+                    return;
+                focus_ = successor;
+                showRing({successor, column_});
+                followWheel(successor);
+                tellColumn(false);
+            });
+}
+
+QGraphicsObject* Keyboard::screenArrived(engine::Scene* scene) {
+    // Whatever the screen before had (a name field that went out with it) keeps no focus.
+    if (QGraphicsItem* item = stage_.scene().focusItem(); item && !onCurrentScreen(item))
+        item->clearFocus();
+    if (focus_ && !onCurrentScreen(focus_)) {
+        delete ring_;
+        focus_ = nullptr;
+        column_ = -1;
+    }
+    if (!scene || scene != scenes_.current()) return focus();
+    for (const Stop& stop : focusChain()) {
+        const engine::AccessInfo* access = engine::accessOf(stop.item);
+        if (access && access->focusFirst) {
+            setFocus(stop, false);
+            break;
+        }
+    }
+    return focus();
 }
 
 void Keyboard::moveFocus(int step) {
-    const std::vector<QGraphicsObject*> chain = focusChain();
+    const std::vector<Stop> chain = focusChain();
     if (chain.empty()) return;
-    const auto at = std::find(chain.begin(), chain.end(), focus());
+    const auto at = std::find(chain.begin(), chain.end(), current());
     int index;
     if (at == chain.end())
         index = step > 0 ? 0 : int(chain.size()) - 1;
@@ -241,8 +396,8 @@ void Keyboard::moveFocus(int step) {
 }
 
 controls::ImageButton* Keyboard::buttonWithRole(KeyRole role) const {
-    for (QGraphicsObject* obj : focusChain()) {
-        auto* button = dynamic_cast<controls::ImageButton*>(obj);
+    for (const Stop& stop : focusChain()) {
+        auto* button = dynamic_cast<controls::ImageButton*>(stop.item);
         if (button && keyRole(button) == role) return button;
     }
     return nullptr;
@@ -263,52 +418,68 @@ bool Keyboard::pressControl(QGraphicsObject* control) {
     return true;
 }
 
-void Keyboard::markColumn(const Column* column) {
-    delete ring_;
-    if (wheel_ && (!column || column->wheel != wheel_)) disconnect(wheel_, nullptr, this, nullptr);
-    if (column && column->wheel != wheel_) {
-        // A wheel made again in its place keeps the column and the ring.
-        connect(column->wheel, &controls::PickerWheel::replacedBy, this,
-                [this](controls::PickerWheel* successor) {
-                    if (!successor || column_ < 0 || column_ >= successor->columnCount()) return;
-                    const Column next{successor, column_};
-                    markColumn(&next);
-                    tellColumn();
-                });
+void Keyboard::fieldReturn() {
+    const std::vector<Stop> chain = focusChain();
+    auto at = std::find(chain.begin(), chain.end(), current());
+    if (at == chain.end() || ++at == chain.end()) return;
+    if (dynamic_cast<controls::TextField*>(at->item)) {
+        setFocus(*at);
+        return;
     }
-    wheel_ = column ? column->wheel : nullptr;
-    column_ = column ? column->column : -1;
-    if (!column) return;
-    focus_ = nullptr;
-    ring_ = new FocusRing(column->wheel->bandRect(column->column), false, column->wheel);
+    // After the last field: the button that follows it (the field keeps the focus, so a name
+    // found missing is typed where the cursor is).
+    pressControl(at->item);
 }
 
-void Keyboard::tellColumn() {
-    if (!wheel_ || column_ < 0) return;
-    stage_.reader().setFocus(wheel_, {column_, wheel_->selectedRow(column_)});
+void Keyboard::tellColumn(bool always) {
+    auto* wheel = focusedWheel();
+    if (!wheel) return;
+    const int row = wheel->selectedRow(column_);
+    if (!always && toldColumn_ == column_ && toldRow_ == row) {
+        stage_.reader().keepFocus(wheel, {column_, row});
+        return;
+    }
+    toldColumn_ = column_;
+    toldRow_ = row;
+    stage_.reader().setFocus(wheel, {column_, row});
 }
 
-bool Keyboard::turnWheel(int key) {
-    const std::vector<Column> columns = wheelColumns();
-    if (columns.empty()) return false;
-    auto at = std::find_if(columns.begin(), columns.end(), [this](const Column& c) {
-        return c.wheel == focusedWheel() && c.column == column_;
-    });
-    if (at == columns.end()) {
-        // The first use of the arrows picks the first column.
-        at = columns.begin();
-    } else if (key == Qt::Key_Left && at != columns.begin()) {
-        --at;
-    } else if (key == Qt::Key_Right && at + 1 != columns.end()) {
-        ++at;
+bool Keyboard::turnColumn(int key, bool autoRepeat) {
+    controls::PickerWheel* wheel = focusedWheel();
+    if (!wheel) return false;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        if (autoRepeat) return true;
+        const int next = column_ + (key == Qt::Key_Left ? -1 : 1);
+        if (next >= 0 && next < wheel->columnCount()) setFocus({wheel, next});
+        return true;
     }
-    markColumn(&*at);
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        // One notch of the mouse wheel turns the column one row, easing in as a notch does.
-        at->wheel->wheel(at->wheel->bandCentre(at->column), key == Qt::Key_Up ? 120 : -120);
+    const int rows = int(wheel->labels(column_).size());
+    const std::optional<double> notches = stepsOf(key, 1, kColumnPage, rows);
+    if (!notches) return false;
+    // A notch of the mouse wheel turns the column one row, easing in as a notch does.
+    wheel->wheel(wheel->bandCentre(column_), 120 * *notches);
+    // The row the column comes to rest on has the reader's focus from now.
+    tellColumn(false);
+    return true;
+}
+
+controls::ScrollView* Keyboard::scrollView() const {
+    // The screen's scroll area (on the screen or over it) that has more than it shows.
+    for (QGraphicsItem* item : stage_.scene().items()) {
+        auto* scroll = dynamic_cast<controls::ScrollView*>(item->toGraphicsObject());
+        if (scroll && onCurrentScreen(scroll) && scroll->minOffset() < 0) return scroll;
     }
-    // The row the column shows, or comes to rest on, has the reader's focus from now.
-    tellColumn();
+    return nullptr;
+}
+
+bool Keyboard::scrollArea(int key) {
+    controls::ScrollView* scroll = scrollView();
+    if (!scroll) return false;
+    const double page = scroll->boundingRect().height() - kScrollLine;
+    const std::optional<double> by = stepsOf(key, kScrollLine, page, -scroll->minOffset());
+    if (!by) return false;
+    // As the mouse wheel scrolls it: 120 a notch, a notch a line.
+    scroll->wheel(scroll->boundingRect().center(), *by / kScrollLine * 120);
     return true;
 }
 
@@ -332,26 +503,28 @@ bool Keyboard::press(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) 
         }
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: {
-            // Inside a text field the field has these keys; the return key changes nothing.
+            if (inField) {
+                if (!autoRepeat) fieldReturn();
+                return true;
+            }
+            [[fallthrough]];
+        case Qt::Key_Space:
+            // Inside a text field a space is typed.
             if (inField) return false;
-            if (autoRepeat) return true;
-            if (QGraphicsObject* control = focus(); control && pressControl(control)) return true;
-            if (key == Qt::Key_Space) return false;
-            return pressButton(buttonWithRole(KeyRole::Default));
-        }
+            // Only the focused control is pressed; with none, nothing is.
+            if (!autoRepeat) pressControl(focus());
+            return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
             if (inField) return false;
-            if (turnWheel(key)) return true;
-            // Without wheels, up and down walk through the buttons like Shift+Tab and Tab.
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                moveFocus(key == Qt::Key_Up ? -1 : 1);
-                return true;
-            }
-            return false;
+            if (turnColumn(key, autoRepeat)) return true;
+            return scrollArea(key);
         default:
             return false;
     }

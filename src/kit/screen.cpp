@@ -22,20 +22,6 @@ Screen::~Screen() {
 void Screen::create() {
     click_ = app.services.sound.load(QStringLiteral("button1.wav"));
     build();
-    markMainButton();
-}
-
-void Screen::markMainButton() {
-    // A screen whose one text button (Back aside) leads on: Return presses it. Buttons in a
-    // scroll area are a list to choose from, not a main button.
-    controls::ImageButton* main = nullptr;
-    for (QGraphicsItem* item : root()->childItems()) {
-        auto* button = dynamic_cast<controls::ImageButton*>(item->toGraphicsObject());
-        if (!button || !button->label() || input::keyRole(button) != input::KeyRole::None) continue;
-        if (main) return;
-        main = button;
-    }
-    if (main) input::setKeyRole(main, input::KeyRole::Default);
 }
 
 void Screen::willHide() {

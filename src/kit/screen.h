@@ -91,7 +91,6 @@ protected:
 
 private:
     void removeOverlay();
-    void markMainButton();
     std::unique_ptr<sys::SoundEffect> click_;
     controls::ScrollView* overlayScroll_ = nullptr;
 

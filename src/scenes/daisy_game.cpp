@@ -25,6 +25,8 @@ namespace {
 struct DaisyTexts {
     QString title;
     QString instruction;
+    // Beside the instruction: the keyboard plucks too.
+    QString keys;
     std::array<QString, 2> words;  // the first pluck shows words[0]
     QString loveVerdict;
     QString otherVerdict;
@@ -38,6 +40,7 @@ struct DaisyTexts {
 // as a colour heart.
 const DaisyTexts kPolish{QStringLiteral("Kocha Nie Kocha"),
                          QStringLiteral("Klikaj na płatki a poznasz prawdę."),
+                         QStringLiteral("Albo naciskaj spację."),
                          {QStringLiteral("Kocha"), QStringLiteral("Nie kocha")},
                          QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F"),
                          QStringLiteral("Chyba nie tym razem \U0001F494"),
@@ -46,6 +49,7 @@ const DaisyTexts kPolish{QStringLiteral("Kocha Nie Kocha"),
                          QStringLiteral("Pozostałe płatki: ")};
 const DaisyTexts kEnglish{QStringLiteral("Love Doesn't Love"),
                           QStringLiteral("Think of your beloved and click on the petals."),
+                          QStringLiteral("Or press the space bar."),
                           {QStringLiteral("Love"), QStringLiteral("Does not love")},
                           QStringLiteral("He definitely loves you \u2764\uFE0F"),
                           QStringLiteral("I guess not this time \U0001F494"),
@@ -95,7 +99,7 @@ public:
 };
 
 // The whole daisy as one control for the keyboard and screen readers: it covers the petals'
-// reach, so the keyboard's glow goes round the flower; it draws nothing and takes no touch.
+// reach, so the keyboard's mark goes round the flower; it draws nothing and takes no touch.
 class DaisyControl final : public engine::Node {
 public:
     using engine::Node::Node;
@@ -141,6 +145,9 @@ private:
         auto* instruction = addText(root(), texts_.instruction, 24, {kCentreX, 96});
         setBalancedBox(instruction, 520);
         instruction->setName(QStringLiteral("instruction"));
+        auto* keys = addText(root(), texts_.keys, 20, {kCentreX, 126});
+        keys->setBoxWidth(520, Qt::AlignHCenter);
+        keys->setName(QStringLiteral("keys"));
 
         buildDaisy(background);
 
@@ -163,10 +170,12 @@ private:
         const int count = app.services.random.between(24, 25);
         round_.emplace(count);
         // The whole daisy as one control: Tab reaches it, Space or Return (or a screen
-        // reader's Press) plucks the next petal, as a touch on it would. Behind the petals.
+        // reader's Press) plucks the next petal, as a touch on it would.
         centre_ = new DaisyControl(root());
         centre_->setPos(kCentreX, kCentreY);
         centre_->setName(QStringLiteral("daisy"));
+        // Above the petals' layer, so that its focus mark shows round them.
+        centre_->setZValue(1);
         const QPixmap picture = image(QStringLiteral("platek1.png"));
         // The petals sway every frame: they are drawn together, apart from the window.
         layer_ = new engine::PictureLayer(
@@ -194,6 +203,8 @@ private:
         addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
         engine::AccessInfo access(QAccessible::Button, texts_.pluck);
         access.focusable = true;
+        // The game opens with the daisy focused: Space plucks from the first moment.
+        access.focusFirst = true;
         access.press = [this] { pluckNext(); };
         engine::setAccess(centre_, std::move(access));
         tellPetalsLeft();
@@ -208,10 +219,15 @@ private:
         }
     }
 
+    // The daisy's description: the word of the last pluck, then the petals left, read as the
+    // focus comes to it. The word itself is announced (readers do not say a description
+    // changed as Qt tells it).
     void tellPetalsLeft() {
         engine::AccessInfo* access = engine::accessOf(centre_);
-        access->description = texts_.petalsLeft + QString::number(round_->left());
-        app.stage.reader().changed(centre_, QAccessible::DescriptionChanged);
+        const QString word = word_ ? word_->text() : QString();
+        const QString left = texts_.petalsLeft + QString::number(round_->left());
+        access->description = word.isEmpty() ? left : word + QStringLiteral(". ") + left;
+        if (!word.isEmpty()) app.stage.reader().announce(word);
     }
 
     // Over to +5 degrees, back over to -5, for as long as the petal is there.
@@ -232,7 +248,6 @@ private:
         const std::optional<int> word = round_->pluck();
         if (!word) return;
         word_->setText(texts_.words[std::size_t(*word)]);
-        app.stage.reader().announce(word_->text());
         tellPetalsLeft();
         // No longer touchable: a touch here now reaches the petal beneath.
         petal.setEnabled(false);
@@ -271,7 +286,8 @@ private:
         const double fade =
             app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);
-        app.stage.reader().announce(announcement());
+        // The last word was said as it was plucked: the verdict alone now.
+        app.stage.reader().announce(verdict_->text());
     }
 
     const DaisyTexts& texts_;

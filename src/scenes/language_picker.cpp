@@ -17,6 +17,7 @@ private:
             auto* wide =
                 addButton(root(), QStringLiteral("b3.png"), {450, 80}, {kCentreX, y}, label, 36);
             auto* icon = addButton(root(), flag, {60, 40}, {kCentreX - 150, y});
+            icon->setAccessibleName(label);
             const auto pick = [this, chosen] {
                 playClick();
                 chooseLanguage(app, *this, chosen);

@@ -22,6 +22,8 @@ struct DateEntryTexts {
     // The alert of a column without a selection: month, day, year.
     std::array<QString, 3> missing;
     QString alertButton;
+    // What a screen reader calls the wheel's columns.
+    QStringList columns;
 };
 
 // One step of the test: its texts, where its confirm leads, and whether it is the partner's.
@@ -44,6 +46,7 @@ const DateEntryTexts kUserPl{
      QStringLiteral("Upewnij się, że wybrany jest dzień."),
      QStringLiteral("Upewnij się, że wybrany jest rok.")},
     QStringLiteral("OK"),
+    {QStringLiteral("Miesiąc"), QStringLiteral("Dzień"), QStringLiteral("Rok")},
 };
 const DateEntryTexts kUserEn{
     QStringLiteral("Numerology Compatibility"),
@@ -57,6 +60,7 @@ const DateEntryTexts kUserEn{
      QStringLiteral("Please make sure a day is selected."),
      QStringLiteral("Please make sure a year is selected.")},
     QStringLiteral("OK"),
+    {QStringLiteral("Month"), QStringLiteral("Day"), QStringLiteral("Year")},
 };
 
 // The partner's step says everything the user's step says, but for its label.
@@ -121,6 +125,7 @@ private:
         picker_ = wheels.newDatePickerWheel();
         picker_->setParentItem(root());
         picker_->setName(QStringLiteral("date"));
+        picker_->setColumnNames(t.columns);
         monthNames_ = wheels.monthNames();
         const double wheelHeight = picker_->wheel()->boundingRect().height();
         picker_->setPos(kCentreX,

@@ -11,6 +11,8 @@ struct SettingsTexts {
     QString languageHeading;
     QString appsHeading;
     QString webHeading;
+    // The store button, by what it opens.
+    QString storeButton;
     // The alert when no browser opens a link; %1 is the address, to be typed elsewhere.
     QString noBrowserTitle;
     QString noBrowserMessage;
@@ -21,6 +23,7 @@ const SettingsTexts kPolish{
     QStringLiteral("Wybierz język"),
     QStringLiteral("Inne nasze aplikacje"),
     QStringLiteral("Wersja WWW"),
+    QStringLiteral("Nasze aplikacje w Google Play"),
     QStringLiteral("Nie można otworzyć strony"),
     QStringLiteral("Nie udało się uruchomić przeglądarki. Możesz wpisać ten adres "
                    "samodzielnie:\n%1")};
@@ -29,6 +32,7 @@ const SettingsTexts kEnglish{
     QStringLiteral("Select language"),
     QStringLiteral("Our other applications"),
     QStringLiteral("Web version"),
+    QStringLiteral("Our apps on Google Play"),
     QStringLiteral("Cannot open the page"),
     QStringLiteral("No browser could be started. You can type this address yourself:\n%1")};
 
@@ -51,6 +55,7 @@ private:
         auto* store =
             addButton(area, QStringLiteral("google-play.png"), {400, 119}, {kCentreX, 450});
         store->setName(QStringLiteral("store"));
+        store->setAccessibleName(texts_.storeButton);
         link(store, app.settings.developerPage);
         heading(texts_.webHeading, 42, 560);
         const bool en = lang == Lang::En;
@@ -79,6 +84,7 @@ private:
         auto* wide = addButton(scroll_->content(), QStringLiteral("b3.png"), {450, 80},
                                {kCentreX, y}, label, 36);
         auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
+        icon->setAccessibleName(label);
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
             onTap(b, [this, chosen] {

@@ -16,6 +16,9 @@ struct SelectionTexts {
     // The result screen's base name (English adds "_angielski").
     QString result;
     const SignTable& (*signs)();
+    // What a screen reader calls the wheel's columns.
+    QString yours;
+    QString partners;
 };
 
 const SelectionTexts kZodiacPl{
@@ -26,6 +29,8 @@ const SelectionTexts kZodiacPl{
     QStringLiteral("Potwierdź"),
     QStringLiteral("partnerskiwynik"),
     zodiacSigns,
+    QStringLiteral("Twój znak"),
+    QStringLiteral("Znak partnera"),
 };
 const SelectionTexts kZodiacEn{
     QStringLiteral("Zodiac Compatibility"),
@@ -34,6 +39,8 @@ const SelectionTexts kZodiacEn{
     QStringLiteral("Accept"),
     QStringLiteral("partnerskiwynik"),
     zodiacSigns,
+    QStringLiteral("Your sign"),
+    QStringLiteral("Partner's sign"),
 };
 const SelectionTexts kChinesePl{
     QStringLiteral("Zgodność Chińskiego Zodiaku"),
@@ -43,6 +50,8 @@ const SelectionTexts kChinesePl{
     QStringLiteral("Potwierdź"),
     QStringLiteral("partnerski_chinski_wynik"),
     chineseSigns,
+    QStringLiteral("Twój znak"),
+    QStringLiteral("Znak partnera"),
 };
 const SelectionTexts kChineseEn{
     QStringLiteral("Chinese Zodiac Compatibility"),
@@ -52,6 +61,8 @@ const SelectionTexts kChineseEn{
     QStringLiteral("Accept"),
     QStringLiteral("partnerski_chinski_wynik"),
     chineseSigns,
+    QStringLiteral("Your sign"),
+    QStringLiteral("Partner's sign"),
 };
 
 constexpr double kIntroTop = 78;
@@ -89,6 +100,8 @@ private:
                                            look, root());
         wheel_->setPos(kCentreX, kWheelY);
         wheel_->setName(QStringLiteral("wheel"));
+        wheel_->setColumnName(0, texts_.yours);
+        wheel_->setColumnName(1, texts_.partners);
 
         auto* confirm = addButton(root(), QStringLiteral("b3.png"), {300, 80},
                                   {kCentreX, kConfirmY}, texts_.confirm, 36);

@@ -65,10 +65,18 @@ void DatePicker::build(int year, int month, int day) {
     look.rowHeight = 38;
     look.height = 190;
     auto* next = new controls::PickerWheel(clock_, std::move(columns), look, this);
+    for (int c = 0; c < int(columnNames_.size()) && c < next->columnCount(); ++c)
+        next->setColumnName(c, columnNames_[c]);
     // The keyboard's column and ring go on with the new wheel.
     if (wheel_) wheel_->handOver(next);
     delete wheel_;
     wheel_ = next;
+}
+
+void DatePicker::setColumnNames(const QStringList& names) {
+    columnNames_ = names;
+    for (int c = 0; wheel_ && c < int(names.size()) && c < wheel_->columnCount(); ++c)
+        wheel_->setColumnName(c, names[c]);
 }
 
 DateValues DatePicker::getValues() const {

@@ -44,6 +44,8 @@ public:
     ~DatePicker() override;
 
     DateValues getValues() const;
+    // What a screen reader calls the columns: month, day and year; kept through rebuilds.
+    void setColumnNames(const QStringList& names);
     // The check the timer runs; rebuilds the wheel when the day count has to change.
     void monitor();
 
@@ -63,6 +65,7 @@ private:
     engine::Clock& clock_;
     QStringList monthNames_;
     std::vector<int> years_;
+    QStringList columnNames_;
     controls::PickerWheel* wheel_ = nullptr;
     std::optional<std::uint64_t> timer_;
     std::optional<int> selectedMonth_;

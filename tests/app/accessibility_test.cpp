@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 
@@ -147,8 +148,103 @@ TEST(Accessibility, EveryScreenShowsItsObjectsWithRolesNamesAndValuesInBothLangu
                 EXPECT_LE(s.value.toDouble(), 100);
             }
         }
-        // The screen was announced as it arrived.
-        EXPECT_FALSE(r.announced().isEmpty());
+        // The reader's focus is on the screen that arrived: on its announcement, which says
+        // the screen's texts, its title first.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&r.view);
+        QAccessibleInterface* focused = window->focusChild();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->role(), R::Notification);
+        EXPECT_TRUE(focused->state().focused);
+        EXPECT_EQ(focused->parent()->role(), R::StatusBar);
+        EXPECT_EQ(focused->text(QAccessible::Name), r.announced());
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(r.announced().startsWith(seen[0].name)) << r.announced().toStdString();
+    }
+}
+
+// Every object of an interface and of its parts, depth first.
+void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInterface*)>& visit) {
+    if (!iface) return;
+    visit(iface);
+    for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), visit);
+}
+
+TEST(Accessibility, OnEveryScreenEveryControlAndColumnIsNamedAndTheTextsSpeakItsLanguage) {
+    Reading probe;
+    const QStringList screens = probe.d.app().scenes().names();
+    ASSERT_GE(screens.size(), 25);
+    for (const QString& screen : screens) {
+        SCOPED_TRACE(screen.toStdString());
+        Reading r;
+        r.open(screen, [&screen](GlobalState& state) {
+            state.kalkulator1 = "Ania";
+            state.kalkulator2 = "Marek";
+            const bool english = screen.endsWith(QStringLiteral("_angielski"));
+            state.wybraneznaki1 = state.wybraneznaki2 =
+                english ? (screen.contains(QStringLiteral("chinski")) ? QStringLiteral("Rat")
+                                                                      : QStringLiteral("Aries"))
+                        : (screen.contains(QStringLiteral("chinski")) ? QStringLiteral("Szczur")
+                                                                      : QStringLiteral("Baran"));
+        });
+        if (r.d.screen() != screen) continue;  // the loading screen moves on at once
+        const bool english = screen.endsWith(QStringLiteral("_angielski")) ||
+                             screen == QStringLiteral("ustawienia_angielski");
+        // The application's locale, as the reader asks for it, and the texts' language.
+        EXPECT_EQ(QLocale().name(), english ? QStringLiteral("en_GB") : QStringLiteral("pl_PL"));
+        int texts = 0;
+        QStringList columns;
+        walk(QAccessible::queryAccessibleInterface(&r.view), [&](QAccessibleInterface* o) {
+            using R = QAccessible::Role;
+            const R role = o->role();
+            const QString name = o->text(QAccessible::Name);
+            if (role == R::Button || role == R::EditableText || role == R::List ||
+                role == R::ListItem || role == R::ProgressBar || role == R::Graphic) {
+                EXPECT_FALSE(name.isEmpty()) << int(role);
+            }
+            if (role == R::List) columns << name;
+            if (role == R::StaticText || role == R::Heading) {
+                QAccessibleTextInterface* text = o->textInterface();
+                ASSERT_TRUE(text) << name.toStdString();
+                EXPECT_EQ(text->text(0, text->characterCount()), name);
+                int start = -1, end = -1;
+                EXPECT_EQ(text->attributes(0, &start, &end),
+                          english ? QStringLiteral("language:en-GB;")
+                                  : QStringLiteral("language:pl-PL;"));
+                EXPECT_EQ(end, name.size());
+                ++texts;
+            }
+        });
+        EXPECT_GT(texts, 0);
+        if (screen.startsWith(QStringLiteral("numerologiczny_partnerski")) &&
+            !screen.contains(QStringLiteral("wyniki"))) {
+            EXPECT_EQ(columns, english ? QStringList({"Month", "Day", "Year"})
+                                       : QStringList({"Miesiąc", "Dzień", "Rok"}));
+        }
+        if (screen.startsWith(QStringLiteral("partnerski")) &&
+            !screen.contains(QStringLiteral("wynik"))) {
+            EXPECT_EQ(columns, english ? QStringList({"Your sign", "Partner's sign"})
+                                       : QStringList({"Twój znak", "Znak partnera"}));
+        }
+    }
+}
+
+TEST(Accessibility, FlagsAndTheStoreButtonAreNamedByWhatTheyDo) {
+    for (const char* screen :
+         {"ustawienia_angielski", "ustawienia_aplikacja", "ustawienia_aplikacja_angielski"}) {
+        SCOPED_TRACE(screen);
+        Reading r;
+        r.open(QString::fromLatin1(screen));
+        QStringList buttons;
+        for (const Seen& s : tree(r.view))
+            if (s.role == QAccessible::Button) buttons << s.name;
+        // Each flag beside the wide button it belongs to.
+        EXPECT_EQ(buttons.count(QStringLiteral("English")), 2) << buttons.join('|').toStdString();
+        EXPECT_EQ(buttons.count(QStringLiteral("Polski")), 2);
+        if (QString::fromLatin1(screen).startsWith(QStringLiteral("ustawienia_aplikacja"))) {
+            EXPECT_TRUE(buttons.contains(QString::fromLatin1(screen).endsWith("angielski")
+                                             ? QStringLiteral("Our apps on Google Play")
+                                             : QStringLiteral("Nasze aplikacje w Google Play")));
+        }
     }
 }
 
@@ -204,7 +300,9 @@ TEST(Accessibility, APressOpensTheTestAsATapWouldAndFocusIsTold) {
     r.d.settle();
     EXPECT_EQ(r.d.clicks(), clicks + 1);
     EXPECT_EQ(r.d.screen(), QStringLiteral("kocha_nie_kocha"));
-    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Kocha Nie Kocha.")));
+    EXPECT_TRUE(r.announced().startsWith(QStringLiteral("Kocha Nie Kocha. Czy zdarzyło")))
+        << r.announced().toStdString();
+    EXPECT_EQ(window->focusChild()->text(QAccessible::Name), r.announced());
 
     r.events.clear();
     ASSERT_TRUE(r.d.key(Qt::Key_Tab));
@@ -226,24 +324,33 @@ TEST(Accessibility, TheDaisyIsPlayedToItsVerdictFromTheKeyboard) {
         r.d.settle();
         r.d.nextBackground(1);
         r.d.random().push(count);
-        ASSERT_TRUE(r.d.key(Qt::Key_Return));  // Start, the screen's main button
+        for (int i = 0; i < 6 && r.d.keyFocus() != r.d.find(QStringLiteral("Start")); ++i)
+            r.d.key(Qt::Key_Tab);
+        ASSERT_TRUE(r.d.key(Qt::Key_Return));
         r.d.settle();
         ASSERT_EQ(r.d.screen(), QStringLiteral("kocha_nie_kocha_wyniki_angielski"));
-        // Tab reaches the daisy.
+        // The game opens with the daisy focused; the reader hears the screen first.
         QGraphicsObject* daisy = r.d.find(QStringLiteral("daisy"));
         ASSERT_TRUE(daisy);
-        for (int i = 0; i < 6 && r.d.keyFocus() != daisy; ++i) r.d.key(Qt::Key_Tab);
         ASSERT_EQ(r.d.keyFocus(), daisy);
+        EXPECT_TRUE(r.d.app().stage().reader().announcementFocused());
+        EXPECT_TRUE(r.announced().contains(QStringLiteral("Or press the space bar.")));
         EXPECT_EQ(engine::accessOf(daisy)->description,
                   QStringLiteral("Petals left: %1").arg(count));
         const int clicks = r.d.clicks();
         for (int i = 0; i < count; ++i) {
+            r.events.clear();
             ASSERT_TRUE(r.d.key(i % 2 ? Qt::Key_Space : Qt::Key_Return));
-            EXPECT_EQ(r.announced(), i % 2 ? "Does not love" : "Love");
+            // The word is said once, as the reader's focus moves on to it (the announcements
+            // have the focus); the daisy tells it with the petals left as the focus comes.
+            const QString word = i % 2 ? "Does not love" : "Love";
+            EXPECT_EQ(engine::accessOf(daisy)->description,
+                      QStringLiteral("%1. Petals left: %2").arg(word).arg(count - i - 1));
+            ASSERT_EQ(r.events.size(), 1u);
+            EXPECT_EQ(r.events[0], std::pair(QAccessible::Focus, word));
             r.d.advance(50);
         }
         EXPECT_EQ(r.d.clicks(), clicks + count);
-        EXPECT_EQ(engine::accessOf(daisy)->description, QStringLiteral("Petals left: 0"));
         // One more press plucks nothing.
         r.d.key(Qt::Key_Space);
         EXPECT_EQ(r.d.clicks(), clicks + count);
@@ -251,21 +358,33 @@ TEST(Accessibility, TheDaisyIsPlayedToItsVerdictFromTheKeyboard) {
         const QString verdict = count == 25 ? QStringLiteral("He definitely loves you \u2764\uFE0F")
                                             : QStringLiteral("I guess not this time \U0001F494");
         EXPECT_TRUE(r.d.shows(verdict));
-        EXPECT_TRUE(r.announced().contains(verdict)) << r.announced().toStdString();
+        EXPECT_EQ(r.announced(), verdict);  // the last word was said with its pluck
     }
 }
 
 TEST(Accessibility, TheWheelKeepsTheKeyboardColumnWhenItIsMadeAgain) {
     Reading r;
     r.open(QStringLiteral("numerologiczny_partnerski"));
-    // The month column (December today) takes the arrows; turned up into November, a month of
-    // another length, the wheel is made again and the column stays.
-    ASSERT_TRUE(r.d.key(Qt::Key_Left));
+    // Tab reaches the month column (December today) after the confirm button, and the reader
+    // hears its row before any turn; turned up into November, a month of another length, the
+    // wheel is made again and the column stays, and November is told once.
+    r.d.key(Qt::Key_Tab);
+    r.events.clear();
+    ASSERT_TRUE(r.d.key(Qt::Key_Tab));
     controls::PickerWheel* before = r.d.app().keyboard().focusedWheel();
     ASSERT_TRUE(before);
+    EXPECT_EQ(r.d.app().keyboard().focusedColumn(), 0);
     EXPECT_EQ(before->selection(0)->row, 11);
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0], std::pair(QAccessible::Focus, QStringLiteral("Grudzień")));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&r.view)->focusChild();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->parent()->text(QAccessible::Name), QStringLiteral("Miesiąc"));
+    r.events.clear();
     ASSERT_TRUE(r.d.key(Qt::Key_Up));
     r.d.advance(400);
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0], std::pair(QAccessible::Focus, QStringLiteral("Listopad")));
     controls::PickerWheel* after = r.d.app().keyboard().focusedWheel();
     ASSERT_TRUE(after);
     EXPECT_NE(after, before);

@@ -336,7 +336,9 @@ TEST(DaisyGame, PetalsShareTheTurnWithTheirJitterAndStandOnTheirRoots) {
         // The centre picture above them all.
         QGraphicsItem* top = nullptr;
         for (QGraphicsItem* item : d.app().stage().scene().items(kCentre)) {
-            if (item->data(0).toString().isEmpty()) continue;  // the layers
+            const QString name = item->data(0).toString();
+            // The layers, and the daisy control with the keyboard's mark round it.
+            if (name.isEmpty() || name == "daisy" || name == "focus ring") continue;
             top = item;
             break;
         }

@@ -39,6 +39,7 @@ for deg in $(seq 0 10 350) $(seq 0 10 350); do
 done
 # shellcheck disable=SC2086
 xdotool $ring
+xdotool key Tab          # the keyboard's focus mark off the daisy, on to Back
 # The 500 ms wait, then the verdict fades in: done when its pink stops growing.
 verdict=$shots/daisy_window_verdict.png
 after=0

@@ -60,7 +60,7 @@ for turn in "177 4" "367 8"; do
   drag "$x" 506 "$x" $((506 - rows * 36))
   REST_FROM=$from rest
 done
-keys Return                           # Accept
+keys Tab Tab Tab Return               # both columns, then Accept
 read -r x y < <(at 272 200)
 menus=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 xdotool mousemove --window "$win" "$x" "$y" click 3
