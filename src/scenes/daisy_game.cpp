@@ -133,6 +133,8 @@ public:
     }
 
 private:
+    QStringList resultLines() const override { return {texts_.title, verdict_->text()}; }
+
     void build() override {
         engine::ImageItem* background = addBackground();
         addHeader(texts_.title);
@@ -156,6 +158,8 @@ private:
         addBackButton(texts_.back, QStringLiteral("kocha_nie_kocha"));
 
         addCornerButtons(true, true);
+        // Shown with the verdict: until then there is nothing to share.
+        addShareButton(false, kShareCentreLow);
     }
 
     void buildDaisy(engine::ImageItem* background) {
@@ -269,6 +273,7 @@ private:
         const double fade =
             app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);
+        showShareButton(fade);
         app.stage.reader().announce(announcement());
     }
 

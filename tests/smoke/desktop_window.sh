@@ -4,6 +4,7 @@
 # Ctrl+Q closes it, and the next launch opens it where and as large as it was left. On a
 # result (in English by then), a right-click opens the picture menu, whose "Save picture…" opens
 # the save dialog in the Pictures folder under the pair's name; Return there writes the card.
+# The share button's menu copies the result as a text onto the desktop's clipboard.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
@@ -56,6 +57,19 @@ for _ in $(seq 50); do [ -s "$card" ] && break; sleep 0.2; done
 [ -s "$card" ] || { echo "no $card: $(ls "$HOME/Pictures")"; exit 1; }
 size=$(identify -format %wx%h "$card")
 [ "$size" = 1080x1350 ] || { echo "the card is $size"; exit 1; }
+# The share button under the bar's right end opens the same menu; its third choice copies
+# the result as a text, which the desktop's clipboard then holds.
+click 516 97
+sleep 1
+xdotool key Down Down Return          # "Copy as text"
+copied=""
+for _ in $(seq 50); do
+  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [[ "$copied" == *"Aries + Aries"* ]] && break
+  sleep 0.2
+done
+[[ "$copied" == "Zodiac Compatibility"$'\n'"Aries + Aries"$'\n'* ]] ||
+  { echo "the clipboard holds: $copied"; exit 1; }
 stop
 echo "desktop window: ok"
 INNER
