@@ -105,9 +105,11 @@ controls::ImageButton* ResultScreen::addShareButton(bool shown, QPointF centre) 
     shareButton_ = addButton(root(), QStringLiteral("share.png"), {kShareSize, kShareSize}, centre);
     shareButton_->setName(QStringLiteral("share"));
     shareButton_->setAccessibleName(texts.button);
-    shareButton_->setVisible(shown);
+    // A result without its values (a pair no table holds) has nothing to share.
+    shareButton_->setVisible(shown && shareCard());
     onTap(shareButton_, [this] {
         playClick();
+        if (!shareCard()) return;
         const QRectF face = shareButton_->sceneBoundingRect();
         openMenu(face.bottomRight(), sys::ContextMenu::Place::UnderButton);
     });

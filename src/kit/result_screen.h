@@ -45,8 +45,8 @@ public:
 protected:
     // The result's lines for shareText, as the screen shows them.
     virtual QStringList resultLines() const = 0;
-    // The share button; one that is not shown yet (the daisy before its verdict) is shown
-    // by showShareButton, fading in over fadeMs.
+    // The share button, made once the result is known; one that is not shown yet (the daisy
+    // before its verdict) is shown by showShareButton, fading in over fadeMs.
     controls::ImageButton* addShareButton(bool shown = true, QPointF centre = kShareCentre);
     void showShareButton(double fadeMs);
 

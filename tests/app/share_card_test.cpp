@@ -268,8 +268,12 @@ TEST(ShareCard, AResultWithoutItsValuesHasNoPicture) {
         EXPECT_FALSE(screenOf(d)->shareCard());
         EXPECT_FALSE(d.rightClick({272, 300}));
         EXPECT_FALSE(d.key(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_FALSE(d.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
+        // No share button either.
+        EXPECT_FALSE(d.buttons().contains(QStringLiteral("share")));
         EXPECT_TRUE(d.menu().shown.empty());
         EXPECT_TRUE(d.clipboard().images.empty());
+        EXPECT_TRUE(d.clipboard().texts.empty());
     }
 }
 
@@ -710,8 +714,9 @@ TEST(ShareButton, EveryResultsCopiedTextIsWhatItsScreenShows) {
             EXPECT_TRUE(shown.contains(text)) << text.toStdString();
         // The score line as the screen shows it.
         const QStringList lines = expected.split(QLatin1Char('\n'));
-        if (lines.back().endsWith(QStringLiteral(" %")))
+        if (lines.back().endsWith(QStringLiteral(" %"))) {
             EXPECT_EQ(paragraphText(d, QStringLiteral("score")), flatText(lines.back()));
+        }
         EXPECT_EQ(lines.front(), textOf(d, "title"));
 
         openShareMenu(d, false);
