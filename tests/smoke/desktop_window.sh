@@ -4,7 +4,8 @@
 # Ctrl+Q closes it, and the next launch opens it where and as large as it was left. On a
 # result (in English by then), a right-click opens the picture menu, whose "Save picture…" opens
 # the save dialog in the Pictures folder under the pair's name; Return there writes the card.
-# The share button's menu copies the result as a text onto the desktop's clipboard.
+# The share button's menu copies the result as a text onto the desktop's clipboard, and, by
+# the keys alone, the picture.
 set -euo pipefail
 app=$1
 # shellcheck source=lib.sh
@@ -70,6 +71,17 @@ for _ in $(seq 50); do
 done
 [[ "$copied" == "Zodiac Compatibility"$'\n'"Aries + Aries"$'\n'* ]] ||
   { echo "the clipboard holds: $copied"; exit 1; }
+# Keys only: Tab reaches the share button first, Space opens its menu on its first choice,
+# Down and Return copy the picture.
+xdotool key Tab space
+sleep 1
+xdotool key Down Return               # "Copy picture"
+for _ in $(seq 50); do
+  xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png && break
+  sleep 0.2
+done
+xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png ||
+  { echo "the keys did not copy the picture"; exit 1; }
 stop
 echo "desktop window: ok"
 INNER
