@@ -24,7 +24,12 @@ void nameTheApp() {
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Light-hearted love-compatibility tests, in Polish and English."));
+        QStringLiteral("Light-hearted love-compatibility tests, in Polish and English.\n\n"
+                       "Private: works offline and sends nothing anywhere (the settings' two\n"
+                       "links open in your browser only when you tap them). It keeps only the\n"
+                       "language choice (~/.local/share/Amorifa/Amorifa/), the window's place\n"
+                       "(~/.config/Amorifa/Amorifa.conf) and the pictures you save, where you\n"
+                       "save them."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("reduce-motion"),

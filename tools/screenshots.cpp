@@ -40,9 +40,17 @@ struct Shot {
     std::function<void(AppDriver&)> reach;
 };
 
+// AMORIFA_SHOT_SCALE=2 renders the pictures at two pixels per design unit, as a dense screen
+// shows them.
+double shotScale() {
+    bool ok = false;
+    const double scale = qEnvironmentVariable("AMORIFA_SHOT_SCALE").toDouble(&ok);
+    return ok && scale > 0 && scale <= 4 ? scale : 1.0;
+}
+
 void save(AppDriver& d, const QString& folder, const char* file) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(file) + QStringLiteral(".png"));
-    if (d.render(1.0).save(path))
+    if (d.render(shotScale()).save(path))
         std::printf("%s  (%s)\n", qPrintable(path), qPrintable(d.screen()));
     else
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -346,8 +354,17 @@ int main(int argc, char** argv) {
          [](AppDriver& d) {
              names(d, "English", "Love Calculator", QStringLiteral("Ania"), QStringLiteral("Marek"),
                    true);
+             d.app().keyboard().press(Qt::Key_Tab);  // the share button
              d.app().keyboard().press(Qt::Key_Tab);
              d.app().keyboard().press(Qt::Key_Tab);  // Back
+         }},
+        // A copied result says so above the Back button.
+        {"share_copied_pl",
+         [](AppDriver& d) {
+             names(d, "Polski", "Kalkulator Miłości", QStringLiteral("Ania"),
+                   QStringLiteral("Marek"), true);
+             d.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+             d.advance(300);
          }},
     };
     for (const char* which : {"text", "wheels"}) {

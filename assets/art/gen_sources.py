@@ -144,8 +144,10 @@ def gauge():
 
 
 # ---------------------------------------------------------------- corner buttons
-def round_button(name, symbol):
-    """A 60 x 60 round glossy button (same face as the wide buttons) with a white symbol."""
+SHARE_SIZE = 46.0  # the result screens' share button, smaller than the corner buttons
+def round_button(name, symbol, size=60.0):
+    """A round glossy button (same face as the wide buttons) with a white symbol, drawn on a
+    60 x 60 grid and shown at size x size design units."""
     defs = """
 <radialGradient id="face" cx="0.42" cy="0.3" r="0.8">
   <stop offset="0" stop-color="#ff7aa0"/>
@@ -176,7 +178,7 @@ def round_button(name, symbol):
 <g transform="translate(0 0.9)" opacity="0.45" filter="url(#symshadow)" fill="#5e0418" stroke="#5e0418">%(sym)s</g>
 <g fill="url(#sym)" stroke="url(#sym)">%(sym)s</g>
 """ % {"sym": symbol}
-    write(name, svg(60, 60, 3, body, defs))
+    write(name, svg(60, 60, 3 * size / 60.0, body, defs))
 
 
 def icons():
@@ -202,6 +204,14 @@ def icons():
     gear = ('<path stroke-width="1.2" stroke-linejoin="round" fill-rule="evenodd" d="%s %s"/>'
             % (d, hole))
     round_button("settings.svg", gear)
+
+    # share: a heart that sends two lines out to two dots, the usual sign for passing on
+    share = ('<path d="M22.5,29.6 L38.4,19.8 M22.5,29.6 L38.4,39.4" fill="none" stroke-width="3.2" '
+             'stroke-linecap="round"/>'
+             '<circle stroke="none" cx="39" cy="19.4" r="5.2"/>'
+             '<circle stroke="none" cx="39" cy="39.8" r="5.2"/>'
+             '<path stroke="none" d="%s"/>' % heart_c(20.6, 29.8, 14.2))
+    round_button("share.svg", share, SHARE_SIZE)
 
 
 # ---------------------------------------------------------------- language flags

@@ -253,8 +253,12 @@ QString firstSentences(const QString& text, int maxChars) {
 
 const ShareTexts& shareTexts(Lang lang) {
     static const ShareTexts polish{
+        QStringLiteral("Udostępnij wynik"),
         QStringLiteral("Zapisz obraz…"),
         QStringLiteral("Kopiuj obraz"),
+        QStringLiteral("Kopiuj jako tekst"),
+        QStringLiteral("Skopiowano"),
+        QStringLiteral("Zapisano: "),
         QStringLiteral("Zapisz obraz"),
         QStringLiteral("Obraz PNG (*.png)"),
         QStringLiteral("Uwaga!"),
@@ -262,12 +266,11 @@ const ShareTexts& shareTexts(Lang lang) {
         QStringLiteral("OK"),
     };
     static const ShareTexts english{
-        QStringLiteral("Save picture…"),
-        QStringLiteral("Copy picture"),
-        QStringLiteral("Save picture"),
-        QStringLiteral("PNG image (*.png)"),
-        QStringLiteral("Warning!"),
-        QStringLiteral("The picture could not be saved: "),
+        QStringLiteral("Share result"), QStringLiteral("Save picture…"),
+        QStringLiteral("Copy picture"), QStringLiteral("Copy as text"),
+        QStringLiteral("Copied"),       QStringLiteral("Saved: "),
+        QStringLiteral("Save picture"), QStringLiteral("PNG image (*.png)"),
+        QStringLiteral("Warning!"),     QStringLiteral("The picture could not be saved: "),
         QStringLiteral("OK"),
     };
     return lang == Lang::En ? english : polish;

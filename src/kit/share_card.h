@@ -53,10 +53,15 @@ QString shareFileName(const QStringList& words);
 // that is cut at a word and ends with an ellipsis.
 QString firstSentences(const QString& text, int maxChars = 300);
 
-// The menu, the save dialog and the alert in the screen's language.
+// The share button, the menu, the save dialog, the alert and the confirmations in the
+// screen's language.
 struct ShareTexts {
+    QString button;  // what a screen reader calls the share button
     QString save;
     QString copy;
+    QString copyText;
+    QString copied;
+    QString saved;  // followed by the file's name
     QString dialogTitle;
     QString fileFilter;
     QString alertTitle;

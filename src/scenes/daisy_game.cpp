@@ -138,6 +138,8 @@ public:
     }
 
 private:
+    QStringList resultLines() const override { return {texts_.title, verdict_->text()}; }
+
     void build() override {
         engine::ImageItem* background = addBackground();
         addHeader(texts_.title);
@@ -164,6 +166,8 @@ private:
         addBackButton(texts_.back, QStringLiteral("kocha_nie_kocha"));
 
         addCornerButtons(true, true);
+        // Shown with the verdict: until then there is nothing to share.
+        addShareButton(false, kShareCentreLow);
     }
 
     void buildDaisy(engine::ImageItem* background) {
@@ -286,6 +290,7 @@ private:
         const double fade =
             app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);
+        showShareButton(fade);
         // The last word was said as it was plucked: the verdict alone now.
         app.stage.reader().announce(verdict_->text());
     }

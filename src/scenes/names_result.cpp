@@ -75,6 +75,10 @@ public:
     }
 
 private:
+    QStringList resultLines() const override {
+        return {texts_.title, names_[0] + QStringLiteral(" + ") + names_[1], scoreLine_, verdict_};
+    }
+
     void build() override {
         const rules::LoveScore score = rules::loveScore(app.state.kalkulator1.value_or(""),
                                                         app.state.kalkulator2.value_or(""));
@@ -117,6 +121,7 @@ private:
         addBackButton(texts_.back, QStringLiteral("imiona"));
 
         addCornerButtons(true, true);
+        addShareButton();
         addHeader(texts_.title);
     }
 

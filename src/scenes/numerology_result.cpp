@@ -67,6 +67,15 @@ public:
     }
 
 private:
+    QStringList resultLines() const override {
+        auto side = [](const QString(&caption)[2], const std::optional<int>& n) {
+            return caption[0] + QLatin1Char(' ') + caption[1] + QStringLiteral(": ") +
+                   QString::number(n.value_or(0));
+        };
+        return {texts_.title, side(texts_.userCaption, numbers_[0]),
+                side(texts_.partnerCaption, numbers_[1]), description_};
+    }
+
     void build() override {
         const GlobalState& s = app.state;
         std::optional<int> druga_liczba;
@@ -86,6 +95,7 @@ private:
                               QStringLiteral("partnerNumber"));
         description(pierwsza_liczba, druga_liczba);
 
+        addShareButton();
         addHeader(texts_.title);
     }
 

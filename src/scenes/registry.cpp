@@ -7,7 +7,8 @@ namespace {
 
 // What each screen draws besides its background, and the screens it leads to: while a screen
 // shows, the art of those is decoded ahead. The header's bar is b4, the corner buttons are
-// home and settings, buttons and the Back button are drawn on b3.
+// home and settings, buttons and the Back button are drawn on b3; a result has its share
+// button.
 void planScreens(ArtAhead& ahead) {
     const QStringList kit{QStringLiteral("b4.png"), QStringLiteral("b3.png"),
                           QStringLiteral("home.png"), QStringLiteral("settings.png")};
@@ -19,6 +20,7 @@ void planScreens(ArtAhead& ahead) {
     QStringList numbers;
     for (int n = 1; n <= 9; ++n) numbers << QStringLiteral("%1.png").arg(n);
     const QStringList bar{QStringLiteral("bars3.png"), QStringLiteral("mask.png")};
+    const QString share = QStringLiteral("share.png");
     // One test's screens, in the order a user goes through them, the last leading back to
     // the first; each may go home or to the settings.
     auto test = [&](const QStringList& screens, const QList<QStringList>& art,
@@ -53,19 +55,19 @@ void planScreens(ArtAhead& ahead) {
                 {menu}});
     test({QStringLiteral("imiona"), QStringLiteral("imiona_wyniki")},
          {{},
-          {QStringLiteral("filled.png"), QStringLiteral("outline.png"),
-           QStringLiteral("mask1.png")}});
+          {QStringLiteral("filled.png"), QStringLiteral("outline.png"), QStringLiteral("mask1.png"),
+           share}});
     test({QStringLiteral("kocha_nie_kocha"), QStringLiteral("kocha_nie_kocha_wyniki")},
          {{QStringLiteral("stokrotka.png")},
-          {QStringLiteral("platek1.png"), QStringLiteral("srodek.png")}});
+          {QStringLiteral("platek1.png"), QStringLiteral("srodek.png"), share}});
     test({QStringLiteral("numerologiczny_partnerski"),
           QStringLiteral("numerologiczny_partnerski_data"),
           QStringLiteral("numerologiczny_partnerski_wyniki")},
-         {{}, {}, numbers});
+         {{}, {}, QStringList(numbers) << share});
     test({QStringLiteral("partnerski"), QStringLiteral("partnerskiwynik")},
-         {{}, pictures(zodiacSigns())}, bar);
+         {{}, pictures(zodiacSigns()) << share}, bar);
     test({QStringLiteral("partnerski_chinski"), QStringLiteral("partnerski_chinski_wynik")},
-         {{}, pictures(chineseSigns())}, bar);
+         {{}, pictures(chineseSigns()) << share}, bar);
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ public:
     }
 
 private:
+    QStringList resultLines() const override {
+        return {texts_.title, names_[0] + QStringLiteral(" + ") + names_[1], description_,
+                scoreLine_};
+    }
+
     void build() override {
         const SignTable& signs = texts_.signs();
         const bool english = lang == Lang::En;
@@ -158,6 +163,7 @@ private:
 
         addBackButton(texts_.back, texts_.selection);
         addCornerButtons(true, true);
+        addShareButton();
         addHeader(texts_.title, TitleFit::OneLine);
     }
 

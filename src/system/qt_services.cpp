@@ -1,5 +1,6 @@
 #include "system/qt_services.h"
 
+#include "system/app_look.h"
 #include "system/file_replace.h"
 
 #include <QDesktopServices>
@@ -164,6 +165,7 @@ void QtAlerts::show(const QString& title, const QString& message, const QString&
                     std::function<void()> closed) {
     auto* box = new QMessageBox(window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setStyleSheet(alertLook());
     // The title also leads the box itself, as on a phone: a window frame may not show it.
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "system/qt_share_services.h"
 
 #include "engine/stage.h"
+#include "system/app_look.h"
 #include "system/file_replace.h"
 
 #include <QApplication>
@@ -9,18 +10,25 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPainterPath>
+#include <QRegion>
 #include <QStandardPaths>
 
 namespace sys {
+
+namespace {
+constexpr double kMenuRadius = 14;  // as the menu's look draws its rim
+}  // namespace
 
 void QtContextMenu::setWindow(engine::StageView* window) {
     window_ = window;
 }
 
 void QtContextMenu::show(QPointF stagePos, const QStringList& choices,
-                         std::function<void(int index)> chosen) {
+                         std::function<void(int index)> chosen, Place place) {
     auto* menu = new QMenu(window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setStyleSheet(menuLook());
     for (int i = 0; i < choices.size(); ++i) {
         // Plain text: an ampersand in a choice is shown, not taken for a shortcut mark.
         QAction* action = menu->addAction(QString(choices[i]).replace('&', QStringLiteral("&&")));
@@ -30,12 +38,23 @@ void QtContextMenu::show(QPointF stagePos, const QStringList& choices,
     }
     QPoint at = QCursor::pos();
     if (window_) {
-        const QPoint inWindow = window_->mapFromScene(stagePos);
-        // From the keyboard there is no pointer over the window: open at the stage point.
-        if (!window_->rect().contains(window_->mapFromGlobal(at)))
-            at = window_->viewport()->mapToGlobal(inWindow);
+        const QPoint inWindow = window_->viewport()->mapToGlobal(window_->mapFromScene(stagePos));
+        if (place == Place::UnderButton) {
+            at = inWindow - QPoint(menu->sizeHint().width(), 0);
+        } else if (!window_->rect().contains(window_->mapFromGlobal(at))) {
+            // From the keyboard there is no pointer over the window: open at the stage point.
+            at = inWindow;
+        }
     }
+    // Rounded like the art. A shape rather than a see-through window: without a compositor
+    // the corners of one would show black.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(0, 0), menu->sizeHint()), kMenuRadius, kMenuRadius);
+    menu->setMask(QRegion(shape.toFillPolygon().toPolygon()));
     menu->popup(at);
+    // Opened by a button, which the keys may have pressed: Return takes the first choice.
+    if (place == Place::UnderButton && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().constFirst());
 }
 
 void QtSaveDialog::ask(const QString& title, const QString& suggestedName, const QString& filter,
@@ -56,6 +75,10 @@ void QtSaveDialog::ask(const QString& title, const QString& suggestedName, const
 
 void QtClipboard::setImage(const QImage& image) {
     QApplication::clipboard()->setImage(image);
+}
+
+void QtClipboard::setText(const QString& text) {
+    QApplication::clipboard()->setText(text);
 }
 
 QString SaveFileWriter::write(const QString& path, const QByteArray& data) {

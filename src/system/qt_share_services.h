@@ -16,8 +16,8 @@ namespace sys {
 class QtContextMenu final : public ContextMenu {
 public:
     void setWindow(engine::StageView* window);
-    void show(QPointF stagePos, const QStringList& choices,
-              std::function<void(int index)> chosen) override;
+    void show(QPointF stagePos, const QStringList& choices, std::function<void(int index)> chosen,
+              Place place) override;
 
 private:
     QPointer<engine::StageView> window_;
@@ -37,6 +37,7 @@ private:
 class QtClipboard final : public Clipboard {
 public:
     void setImage(const QImage& image) override;
+    void setText(const QString& text) override;
 };
 
 // replaceFile (system/file_replace.h) with the user's file protected: a link at the chosen

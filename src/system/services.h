@@ -96,12 +96,15 @@ public:
 // Keeping and passing on a picture. None of these blocks (no nested event loop).
 
 // A small menu of plain-text choices at a point of the stage; chosen gets the index of the
-// choice, and is not called when the menu closes without one.
+// choice, and is not called when the menu closes without one. Opened by a right-click it
+// stands where the pointer is (or at the point, from the keyboard); opened by a button it
+// hangs below it, its right edge at the point, with its first choice ready for the keys.
 class ContextMenu {
 public:
+    enum class Place { AtPointer, UnderButton };
     virtual ~ContextMenu() = default;
     virtual void show(QPointF stagePos, const QStringList& choices,
-                      std::function<void(int index)> chosen) = 0;
+                      std::function<void(int index)> chosen, Place place) = 0;
 };
 
 // The system's save dialog under a title, opened in the pictures folder with a file name to
@@ -117,6 +120,8 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void setImage(const QImage& image) = 0;
+    // Plain text, for a chat or a note.
+    virtual void setText(const QString& text) = 0;
 };
 
 // Writes a whole file anywhere the user chose: into a temporary file beside it that replaces

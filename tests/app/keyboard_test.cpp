@@ -300,13 +300,14 @@ TEST(Keyboard, TheFocusRingFollowsTabAcrossAResultScreensButtonsAndSpacePresses)
     d.settle();
     const QImage before = d.render(1);
     std::vector<QGraphicsObject*> order;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         d.key(Qt::Key_Tab);
         order.push_back(d.keyFocus());
         EXPECT_TRUE(hasRing(d.keyFocus()));
     }
-    EXPECT_EQ(order, (std::vector<QGraphicsObject*>{d.find("home"), d.find("Powrót"),
-                                                    d.find("settings")}));
+    // The share button under the bar comes first, then the row at the foot.
+    EXPECT_EQ(order, (std::vector<QGraphicsObject*>{d.find("share"), d.find("home"),
+                                                    d.find("Powrót"), d.find("settings")}));
     EXPECT_FALSE(hasRing(order[0]));  // one ring at a time
     // The ring shows: the picture round the settings button has changed.
     const QImage after = d.render(1);

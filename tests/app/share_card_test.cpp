@@ -1,5 +1,6 @@
 // The result pictures: a card of every result in its screen's language, the menu that a
 // right-click or a long press opens, saving (atomically, failures in an alert) and copying.
+#include "engine/access.h"
 #include "engine/items.h"
 #include "input/context_gestures.h"
 #include "kit/result_screen.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -281,8 +284,12 @@ TEST(ShareCard, AResultWithoutItsValuesHasNoPicture) {
         EXPECT_FALSE(screenOf(d)->shareCard());
         EXPECT_FALSE(d.rightClick({272, 300}));
         EXPECT_FALSE(d.key(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_FALSE(d.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
+        // No share button either.
+        EXPECT_FALSE(d.buttons().contains(QStringLiteral("share")));
         EXPECT_TRUE(d.menu().shown.empty());
         EXPECT_TRUE(d.clipboard().images.empty());
+        EXPECT_TRUE(d.clipboard().texts.empty());
     }
 }
 
@@ -307,8 +314,9 @@ TEST(ShareCard, ARightClickOpensTheMenuAndCopyPutsThePictureOnTheClipboard) {
         EXPECT_TRUE(d.rightClick({100, 500}));
         ASSERT_EQ(d.menu().shown.size(), 1u);
         EXPECT_EQ(d.menu().shown[0].at, QPointF(100, 500));
-        const QStringList choices = lang == Lang::Pl ? QStringList{"Zapisz obraz…", "Kopiuj obraz"}
-                                                     : QStringList{"Save picture…", "Copy picture"};
+        const QStringList choices =
+            lang == Lang::Pl ? QStringList{"Zapisz obraz…", "Kopiuj obraz", "Kopiuj jako tekst"}
+                             : QStringList{"Save picture…", "Copy picture", "Copy as text"};
         EXPECT_EQ(d.menu().shown[0].choices, choices);
         ASSERT_TRUE(d.menu().choose(1));
         ASSERT_EQ(d.clipboard().images.size(), 1u);
@@ -557,3 +565,319 @@ TEST(ShareCard, AMenuAnsweredAfterTheScreenHasGoneDoesNothing) {
 }
 
 }  // namespace
+
+// The share button: on every result, by mouse and by keyboard, to the same menu; each choice
+// says that it worked.
+
+namespace {
+
+using Place = sys::ContextMenu::Place;
+
+// The screen's texts as a chat would take them: without the ties that set them.
+QStringList plainTexts(AppDriver& d) {
+    QStringList out;
+    for (QString text : d.texts()) out << text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    return out;
+}
+
+// A description as the app's table holds it.
+QString tableText(const char* file, const QString& key) {
+    QFile json(QStringLiteral(":/data/") + QString::fromLatin1(file));
+    EXPECT_TRUE(json.open(QIODevice::ReadOnly)) << file;
+    return QJsonDocument::fromJson(json.readAll()).object().value(key).toString();
+}
+
+// Opens the share menu as a user would: a click on the button, or Tab to it and Space.
+void openShareMenu(AppDriver& d, bool keyboard) {
+    const std::size_t before = d.menu().shown.size();
+    if (keyboard) {
+        QGraphicsObject* button = d.find(QStringLiteral("share"));
+        ASSERT_TRUE(button);
+        for (int i = 0; i < 12 && d.keyFocus() != button; ++i) d.key(Qt::Key_Tab);
+        ASSERT_EQ(d.keyFocus(), button);
+        EXPECT_TRUE(d.key(Qt::Key_Space));
+    } else {
+        ASSERT_TRUE(d.tap(QStringLiteral("share")));
+    }
+    // After the press animation.
+    d.advance(200);
+    ASSERT_EQ(d.menu().shown.size(), before + 1);
+    EXPECT_EQ(d.menu().shown.back().place, Place::UnderButton);
+    ASSERT_TRUE(d.menu().isOpen());
+}
+
+constexpr double kConfirmationGoneMs = ResultScreen::kConfirmMs + 400;
+
+// The line on the screen, also said to the screen reader, and gone by itself.
+void expectConfirmation(AppDriver& d, const QString& text) {
+    EXPECT_EQ(plainTexts(d).count(text), 1) << text.toStdString();
+    EXPECT_EQ(d.app().stage().reader().announcement(), text);
+    d.advance(kConfirmationGoneMs);
+    EXPECT_FALSE(d.shows(text)) << text.toStdString();
+}
+
+struct CopiedText {
+    const char* why;
+    std::size_t kind;  // in kResults
+    Lang lang;
+    QString expected;  // "%1" stands for the description of the table's entry
+    const char* table;
+    QString key;
+    QStringList onScreen;
+};
+
+const QString kVerdictPl = QStringLiteral(
+    "Dobrze się razem czujecie i świetnie dotrzymujecie sobie towarzystwa, ale to jeszcze nie "
+    "jest związek, o jakim marzycie. Gdzieś po drodze zgubiła się Wam namiętność – czas ją "
+    "odnaleźć! Spróbujcie czegoś nowego: wspólnej podróży, szalonego hobby albo randki "
+    "w nieznanym miejscu.");
+const QString kVerdictEn = QStringLiteral(
+    "You enjoy each other’s company and get along nicely, but this isn’t the relationship you "
+    "dream of yet. Somewhere along the way you lost your passion – time to find it again! Try "
+    "something new together: a trip, a crazy hobby or a date somewhere you’ve never been.");
+
+const CopiedText kCopiedTexts[] = {
+    {"names, Polish",
+     0,
+     Lang::Pl,
+     "Kalkulator Miłości\nAnia + Marek\nDopasowanie: 55.5 %\n" + kVerdictPl,
+     nullptr,
+     {},
+     {"Ania", "Marek", "Dopasowanie: 55.5 %", kVerdictPl}},
+    {"names, English",
+     0,
+     Lang::En,
+     "Amorifa\nAnia + Marek\nCompatibility: 55.5 %\n" + kVerdictEn,
+     nullptr,
+     {},
+     {"Ania", "Marek", "Compatibility: 55.5 %", kVerdictEn}},
+    {"daisy, Polish",
+     1,
+     Lang::Pl,
+     QStringLiteral("Kocha Nie Kocha\nZdecydowanie Cię kocha ❤\uFE0F"),
+     nullptr,
+     {},
+     {QStringLiteral("Zdecydowanie Cię kocha ❤\uFE0F")}},
+    {"daisy, English",
+     1,
+     Lang::En,
+     QStringLiteral("Love Doesn't Love\nHe definitely loves you ❤\uFE0F"),
+     nullptr,
+     {},
+     {QStringLiteral("He definitely loves you ❤\uFE0F")}},
+    {"numerology, Polish",
+     2,
+     Lang::Pl,
+     QStringLiteral("Numerologia Partnerska\nTwoja liczba: 7\nLiczba partnera: 4\n%1"),
+     "numerology.pl.json",
+     "4-7",
+     {"Twoja", "liczba", "Liczba", "partnera"}},
+    {"numerology, English",
+     2,
+     Lang::En,
+     QStringLiteral("Numerology Compatibility\nYour Number: 7\nPartner's Number: 4\n%1"),
+     "numerology.en.json",
+     "4-7",
+     {"Your", "Number", "Partner's"}},
+    {"zodiac, Polish",
+     3,
+     Lang::Pl,
+     QStringLiteral(
+         "Zgodność Znaków Zodiaku\nLew + Strzelec\n%1\nOgólna ocena dopasowania to: 93 %"),
+     "zodiac.pl.json",
+     "Lew Strzelec",
+     {"Lew", "Strzelec"}},
+    {"zodiac, English",
+     3,
+     Lang::En,
+     QStringLiteral("Zodiac Compatibility\nLeo + Sagittarius\n%1\nCompatibility rating is: 93 %"),
+     "zodiac.en.json",
+     "Leo Sagittarius",
+     {"Leo", "Sagittarius"}},
+    {"Chinese zodiac, Polish",
+     4,
+     Lang::Pl,
+     QStringLiteral(
+         "Zgodność Chińskiego Zodiaku\nWąż + Świnia\n%1\nOgólna ocena dopasowania to: 40 %"),
+     "chinese.pl.json",
+     "Wąż Świnia",
+     {"Wąż", "Świnia"}},
+    {"Chinese zodiac, English",
+     4,
+     Lang::En,
+     QStringLiteral("Chinese Zodiac Compatibility\nSnake + Pig\n%1\nCompatibility rating is: 40 %"),
+     "chinese.en.json",
+     "Snake Pig",
+     {"Snake", "Pig"}},
+};
+
+}  // namespace
+
+TEST(ShareButton, EveryResultsCopiedTextIsWhatItsScreenShows) {
+    for (const CopiedText& row : kCopiedTexts) {
+        SCOPED_TRACE(row.why);
+        AppDriver d;
+        kResults[row.kind].reach(d, row.lang);
+        QString expected = row.expected;
+        if (row.table) {
+            const QString description = tableText(row.table, row.key);
+            ASSERT_FALSE(description.isEmpty());
+            expected = expected.arg(description);
+            EXPECT_EQ(paragraphText(d, QStringLiteral("description")), flatText(description));
+        }
+        const QStringList shown = plainTexts(d);
+        for (const QString& text : row.onScreen)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+        // The score line as the screen shows it.
+        const QStringList lines = expected.split(QLatin1Char('\n'));
+        if (lines.back().endsWith(QStringLiteral(" %"))) {
+            EXPECT_EQ(paragraphText(d, QStringLiteral("score")), flatText(lines.back()));
+        }
+        EXPECT_EQ(lines.front(), textOf(d, "title"));
+
+        openShareMenu(d, false);
+        const QStringList choices =
+            row.lang == Lang::Pl ? QStringList{"Zapisz obraz…", "Kopiuj obraz", "Kopiuj jako tekst"}
+                                 : QStringList{"Save picture…", "Copy picture", "Copy as text"};
+        EXPECT_EQ(d.menu().shown.back().choices, choices);
+        ASSERT_TRUE(d.menu().choose(2));
+        ASSERT_EQ(d.clipboard().texts.size(), 1);
+        EXPECT_EQ(d.clipboard().texts[0], expected);
+        // No link, nothing but the result.
+        EXPECT_FALSE(d.clipboard().texts[0].contains(QStringLiteral("http")));
+        EXPECT_TRUE(d.clipboard().images.empty());
+        // Ctrl+Shift+C copies the same text at once.
+        EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
+        ASSERT_EQ(d.clipboard().texts.size(), 2);
+        EXPECT_EQ(d.clipboard().texts[1], expected);
+    }
+}
+
+TEST(ShareButton, TypedNamesAreCopiedExactlyAsTyped) {
+    AppDriver d;
+    namesResult(d, Lang::En, QStringLiteral("<b>Zoë</b>"), QStringLiteral("a & b"));
+    EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
+    ASSERT_EQ(d.clipboard().texts.size(), 1);
+    EXPECT_EQ(d.clipboard().texts[0].split(QLatin1Char('\n')).value(1),
+              QStringLiteral("<b>Zoë</b> + a & b"));
+}
+
+// Tried as a new user would, with the mouse only and with the keyboard only: from every
+// result the button leads to a saved picture, a copied picture and a copied text, and each
+// says that it worked.
+TEST(ShareButton, FromEveryResultTheButtonSavesCopiesAndSaysSo) {
+    for (bool keyboard : {false, true}) {
+        for (const ResultKind& kind : kResults) {
+            for (Lang lang : {Lang::Pl, Lang::En}) {
+                SCOPED_TRACE(std::string(kind.why) + (lang == Lang::Pl ? ", Polish" : ", English") +
+                             (keyboard ? ", keyboard" : ", mouse"));
+                const bool pl = lang == Lang::Pl;
+                AppDriver d;
+                kind.reach(d, lang);
+                auto* button = d.find(QStringLiteral("share"));
+                ASSERT_TRUE(button);
+                EXPECT_EQ(engine::accessName(button),
+                          pl ? QStringLiteral("Udostępnij wynik") : QStringLiteral("Share result"));
+                // The menu hangs under the button, its right edge at the button's.
+                openShareMenu(d, keyboard);
+                const QRectF face = button->sceneBoundingRect();
+                EXPECT_EQ(d.menu().shown.back().at, face.bottomRight());
+
+                QTemporaryDir folder;
+                ASSERT_TRUE(d.menu().choose(0));
+                ASSERT_EQ(d.saveDialog().asked.size(), 1u);
+                const QString path = folder.filePath(QStringLiteral("my result.png"));
+                ASSERT_TRUE(d.saveDialog().answer(path));
+                EXPECT_FALSE(QImage(path).isNull());
+                expectConfirmation(d,
+                                   (pl ? QStringLiteral("Zapisano: ") : QStringLiteral("Saved: ")) +
+                                       QStringLiteral("my result.png"));
+
+                const QString copied = pl ? QStringLiteral("Skopiowano") : QStringLiteral("Copied");
+                openShareMenu(d, keyboard);
+                ASSERT_TRUE(d.menu().choose(1));
+                ASSERT_EQ(d.clipboard().images.size(), 1u);
+                EXPECT_EQ(d.clipboard().images[0], *screenOf(d)->sharePicture());
+                expectConfirmation(d, copied);
+
+                openShareMenu(d, keyboard);
+                ASSERT_TRUE(d.menu().choose(2));
+                ASSERT_EQ(d.clipboard().texts.size(), 1);
+                EXPECT_EQ(d.clipboard().texts[0], screenOf(d)->shareText());
+                expectConfirmation(d, copied);
+                EXPECT_TRUE(d.alerts().shown.empty());
+            }
+        }
+    }
+}
+
+TEST(ShareButton, ConfirmationsFollowEveryCopyAndGoByThemselves) {
+    AppDriver d;
+    namesResult(d, Lang::Pl);
+    // Ctrl+C and the right-click confirm as the button does.
+    EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier));
+    EXPECT_TRUE(d.shows(QStringLiteral("Skopiowano")));
+    d.advance(1000);
+    EXPECT_TRUE(d.rightClick({272, 500}));
+    ASSERT_TRUE(d.menu().choose(2));
+    // The new one takes the old one's place and its full time.
+    EXPECT_EQ(d.texts().count(QStringLiteral("Skopiowano")), 1);
+    d.advance(ResultScreen::kConfirmMs - 10);
+    EXPECT_TRUE(d.shows(QStringLiteral("Skopiowano")));
+    d.advance(400);
+    EXPECT_FALSE(d.shows(QStringLiteral("Skopiowano")));
+    EXPECT_EQ(d.find(QStringLiteral("confirmation")), nullptr);
+
+    // Leaving while one shows takes it along, and its timers with it.
+    EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier));
+    d.tap(QStringLiteral("Powrót"));
+    d.settle();
+    EXPECT_EQ(d.screen(), QStringLiteral("imiona"));
+    EXPECT_FALSE(d.shows(QStringLiteral("Skopiowano")));
+    d.advance(kConfirmationGoneMs);
+}
+
+TEST(ShareButton, ASaveFinishedAfterLeavingSaysNothingAndAFailedOneWarns) {
+    AppDriver d;
+    namesResult(d, Lang::En);
+    QTemporaryDir folder;
+    EXPECT_TRUE(d.key(Qt::Key_S, Qt::ControlModifier));
+    d.tap(QStringLiteral("Back"));
+    d.settle();
+    const QString path = folder.filePath(QStringLiteral("later.png"));
+    ASSERT_TRUE(d.saveDialog().answer(path));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(d.shows(QStringLiteral("Saved: later.png")));
+
+    namesResult(d, Lang::En);
+    EXPECT_TRUE(d.key(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(d.saveDialog().answer(folder.filePath(QStringLiteral("no/such/folder.png"))));
+    EXPECT_EQ(d.alerts().shown.size(), 1u);
+    EXPECT_FALSE(d.shows(QStringLiteral("Saved: folder.png")));
+}
+
+TEST(ShareButton, TheDaisysButtonComesWithItsVerdict) {
+    for (Lang lang : {Lang::Pl, Lang::En}) {
+        AppDriver d;
+        daisyGame(d, lang, 24);
+        // Nothing to share yet: no button to find, by touch or by Tab.
+        EXPECT_FALSE(d.buttons().contains(QStringLiteral("share")));
+        for (int i = 0; i < 8; ++i) {
+            d.key(Qt::Key_Tab);
+            EXPECT_NE(d.keyFocus(), d.find(QStringLiteral("share")));
+        }
+        d.tapAt(ResultScreen::kShareCentreLow);
+        d.advance(200);
+        EXPECT_TRUE(d.menu().shown.empty());
+
+        QGraphicsObject* petal = d.find(QStringLiteral("petal1"));
+        ASSERT_TRUE(petal);
+        d.tapAt(petal->mapToScene(QPointF(0, petal->boundingRect().top() * 0.9)));
+        d.settle();
+        EXPECT_TRUE(d.buttons().contains(QStringLiteral("share")));
+        EXPECT_DOUBLE_EQ(d.find(QStringLiteral("share"))->opacity(), 1.0);
+        openShareMenu(d, true);
+        ASSERT_TRUE(d.menu().choose(2));
+        EXPECT_EQ(d.clipboard().texts.size(), 1);
+    }
+}

@@ -40,6 +40,11 @@ version=$("$root/usr/bin/amorifa" --version | awk '{print $NF}')
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the AppStream data has no release $version"
 "$root/usr/bin/amorifa" --help | grep -q -- "--version" || fail "--help does not list --version"
+# What the app keeps and that it sends nothing, in --help and in both languages of the
+# AppStream data.
+"$root/usr/bin/amorifa" --help | grep -q "sends nothing anywhere" || fail "--help has no privacy line"
+grep -q "sends nothing anywhere" "$metainfo" || fail "the AppStream data has no privacy line"
+grep -q "niczego nigdzie nie wysyła" "$metainfo" || fail "the AppStream data has no Polish privacy line"
 if "$root/usr/bin/amorifa" --no-such-option >/dev/null 2>&1; then fail "an unknown option is accepted"; fi
 
 # The sound is a module of its own: the program does not link Qt Multimedia, and loads the

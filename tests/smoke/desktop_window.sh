@@ -5,6 +5,8 @@
 # result (in English by then), a right-click opens the picture menu, whose "Save picture…" opens
 # the save dialog in the Pictures folder under the pair's name; Return there writes the card,
 # which must show what the headless render of the same card shows (amorifa_screenshots --cards).
+# The share button's menu copies the result as a text onto the desktop's clipboard, and, by
+# the keys alone, the picture.
 set -euo pipefail
 app=$1 screenshots=$2
 # shellcheck source=lib.sh
@@ -26,6 +28,16 @@ keys() {
   from=$(picture_sum)
   xdotool key "$@"
   REST_FROM=$from rest
+}
+# A command that opens a menu, then a wait until the app shows one window more.
+opens_menu() {
+  local menus
+  menus=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+  "$@"
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$menus" ] && break
+    sleep 0.1
+  done
 }
 # The white of a picture (its texts, the names and the score among them) as a mask.
 white() { convert "$1" -separate -evaluate-sequence min -threshold 80% "$2"; }
@@ -62,12 +74,7 @@ for turn in "177 4" "367 8"; do
 done
 keys Tab Tab Tab Return               # both columns, then Accept
 read -r x y < <(at 272 200)
-menus=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-xdotool mousemove --window "$win" "$x" "$y" click 3
-for _ in $(seq 50); do
-  [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$menus" ] && break
-  sleep 0.1
-done
+opens_menu xdotool mousemove --window "$win" "$x" "$y" click 3
 xdotool key Down Return               # "Save picture…"
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save picture$' | head -1)
 [ -n "$dialog" ] || { echo "no save dialog"; exit 1; }
@@ -86,6 +93,28 @@ off=$(compare -metric AE "$work/saved.png" "$work/rendered.png" null: 2>&1 || tr
 echo "card: $off of $ink white pixels differ from the headless card"
 [ "$ink" -gt 50000 ] && [ "$((off * 10))" -lt "$ink" ] ||
   { echo "the saved card does not show Leo + Sagittarius as the headless card does"; exit 1; }
+# The share button under the bar's right end opens the same menu; its third choice copies
+# the result as a text, which the desktop's clipboard then holds.
+opens_menu click 516 97
+xdotool key Down Down Return          # "Copy as text"
+copied=""
+for _ in $(seq 50); do
+  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [[ "$copied" == *"Leo + Sagittarius"* ]] && break
+  sleep 0.2
+done
+[[ "$copied" == "Zodiac Compatibility"$'\n'"Leo + Sagittarius"$'\n'* ]] ||
+  { echo "the clipboard holds: $copied"; exit 1; }
+# Keys only: Tab reaches the share button first, Space opens its menu on its first choice,
+# Down and Return copy the picture.
+opens_menu xdotool key Tab space
+xdotool key Down Return               # "Copy picture"
+for _ in $(seq 50); do
+  xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png && break
+  sleep 0.2
+done
+xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png ||
+  { echo "the keys did not copy the picture"; exit 1; }
 stop
 echo "desktop window: ok"
 INNER

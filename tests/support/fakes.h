@@ -164,10 +164,11 @@ public:
     struct Menu {
         QPointF at;
         QStringList choices;
+        Place place = Place::AtPointer;
     };
-    void show(QPointF stagePos, const QStringList& choices,
-              std::function<void(int)> chosen) override {
-        shown.push_back({stagePos, choices});
+    void show(QPointF stagePos, const QStringList& choices, std::function<void(int)> chosen,
+              Place place) override {
+        shown.push_back({stagePos, choices, place});
         chosen_ = std::move(chosen);
     }
     bool isOpen() const { return bool(chosen_); }
@@ -216,7 +217,9 @@ private:
 class Clipboard final : public sys::Clipboard {
 public:
     void setImage(const QImage& image) override { images.push_back(image); }
+    void setText(const QString& text) override { texts.push_back(text); }
     std::vector<QImage> images;
+    QStringList texts;
 };
 
 // Every service of the app, in the one list the app takes: fakes that record what the app
