@@ -14,6 +14,9 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 void nameTheApp() {
@@ -128,5 +131,14 @@ int main(int argc, char** argv) {
         giveTheIcon();
         if (!motionForced) followDesktopMotion();
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (desktopServices.soundHeld()) {
+        // A sound server that never answered still holds Qt Multimedia's start-up on the sound
+        // thread, and its clean-up at exit would wait as long: the window is closed and its
+        // place kept, so the app ends here.
+        if (desktop) desktop->sync();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
