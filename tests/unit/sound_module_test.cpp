@@ -115,7 +115,9 @@ TEST(SoundModuleTest, WithoutAModuleThatLoadsAndMayBeTrustedTheAppIsSilentAndSay
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.file);
         }
-        if (c.folderMode) ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderMode));
+        if (c.folderMode) {
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderMode));
+        }
         fakes::Console console;
         {
             sys::ModuleSound sound(console, {dir.path()});
