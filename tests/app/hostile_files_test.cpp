@@ -261,7 +261,11 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         d.launch();
         EXPECT_EQ(d.screen(), r.screen);
         EXPECT_EQ(d.liveScenes(), 1u);
-        EXPECT_EQ(d.console().lines.filter("File error: "), r.console);
+        QStringList errors = d.console().lines.filter("File error: ");
+        // A missing file's line goes on to say what that file means (see the start-up's test).
+        for (QString& line : errors)
+            if (line.startsWith(kMissing + ": ")) line = kMissing;
+        EXPECT_EQ(errors, r.console);
         EXPECT_TRUE(d.alerts().shown.empty());  // a launch never stops the user
         // Nothing of a cut-off write is left once the app has started.
         for (const QString& n :
