@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
             console.line(QStringLiteral("Window settings not used: %1: %2").arg(file, whyNot));
     }
     sys::WindowPlace place(view, desktop.get(), QStringLiteral("window/geometry"));
-    // At first a phone-shaped window (2:3) that fits an ordinary laptop screen.
-    const QRect available = view.screen()->availableGeometry();
-    const int height = std::min(900, int(available.height() * 0.9));
+    // At first a phone-shaped window (2:3) that fits an ordinary laptop screen, title bar and
+    // panels counted.
+    const int height = std::min(900, int(place.room().height() * 0.9));
     place.restore({height * 2 / 3, height});
     // Ctrl+Q closes the window as in every desktop program (keeping its place on the way).
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
