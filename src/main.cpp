@@ -4,6 +4,7 @@
 #include "system/desktop_services.h"
 #include "system/home.h"
 #include "system/motion.h"
+#include "system/session_bus.h"
 #include "system/window_place.h"
 
 #include <QApplication>
@@ -58,10 +59,21 @@ void giveTheIcon() {
     QApplication::setWindowIcon(icon);
 }
 
+// A session bus that takes the connection and never answers would hold Qt's accessibility
+// bridge, and the window with it, for ever: asked first, with a bound, and when silent the app
+// runs without it. (Without a bus the bus library fails at once.)
+bool guardAgainstASilentBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address || sys::askSessionBus(address, 1500) != sys::BusAnswer::Silent) return true;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     answerWithoutDisplay(argc, argv);
+    const bool busAnswers = guardAgainstASilentBus();
     // Before Qt reads HOME for its standard folders.
     const QString home = sys::settleHome();
 
@@ -80,6 +92,11 @@ int main(int argc, char** argv) {
                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     sys::Console& console = desktopServices.services().console;
     if (home.isEmpty()) console.line(QStringLiteral("No home folder: nothing will be kept"));
+    if (!busAnswers) {
+        console.line(
+            QStringLiteral("The session bus does not answer: the app runs without it "
+                           "(no screen reader, no desktop settings)"));
+    }
     engine::ImageStore pictures;
     App app(desktopServices.services(), pictures);
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.

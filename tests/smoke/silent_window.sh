@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# A sound server that takes the connection and never answers (PULSE_SERVER naming a socket that
-# accepts and stays silent) holds up only the app's sound: the real window answers a tap within
-# a second from its first frame on, the app says once that there is no sound, and it closes at
-# once.
+# A server that takes the connection and never answers, at a socket that accepts and stays
+# silent, holds up nothing but what needs it: the real window answers a tap within a second
+# from its first frame on, the app says once what it does without, and it closes at once.
+#   silent_window.sh APP sound    the sound server (PULSE_SERVER): the app is silent
+#   silent_window.sh APP bus      the session bus (DBUS_SESSION_BUS_ADDRESS): the app runs
+#                                 without it
 set -euo pipefail
 app=$1
+export silent=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
@@ -15,10 +18,17 @@ s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 s.bind(sys.argv[1]); s.listen(16)
 held = []
 while True: held.append(s.accept()[0])
-' "$work/pulse.sock" &
+' "$work/silent.sock" &
 server=$!
-for _ in $(seq 50); do [ -S "$work/pulse.sock" ] && break; sleep 0.1; done
-export PULSE_SERVER=unix:$work/pulse.sock
+for _ in $(seq 50); do [ -S "$work/silent.sock" ] && break; sleep 0.1; done
+case $silent in
+  sound)
+    export PULSE_SERVER=unix:$work/silent.sock
+    export said='^No sound yet: the sound module or the sound server has not answered in 3 s$' ;;
+  bus)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/silent.sock
+    export said='^The session bus does not answer: the app runs without it (no screen reader, no desktop settings)$' ;;
+esac
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
@@ -42,7 +52,7 @@ ms=$(arrives "$docs/zgodakalkulatorp.txt")
 [ "$ms" != never ] && [ "$ms" -lt 1000 ] || { echo "the tap was answered after $ms ms"; cat "$work/silent.log"; exit 1; }
 sleep 1
 for _ in 1 2 3; do click 472 800; sleep 0.8; click 60 800; sleep 0.8; done   # settings and home, clicking
-for _ in $(seq 100); do grep -q '^No sound' "$work/silent.log" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "$said" "$work/silent.log" && break; sleep 0.1; done
 # Closed as a user closes it (Ctrl+Q), with the sound thread still held by the server.
 t0=$(date +%s%N)
 kill -0 "$pid" || { echo "the app died:"; cat "$work/silent.log"; exit 1; }
@@ -54,11 +64,11 @@ kill -0 "$pid" 2>/dev/null && { echo "still running $closed ms after Ctrl+Q"; st
 wait "$pid" || rc=$?
 [ "$rc" = 0 ] || { echo "the app ended with $rc:"; cat "$work/silent.log"; exit 1; }
 [ "$closed" -lt 3000 ] || { echo "closing took $closed ms"; exit 1; }
-lines=$(grep -c '^No sound' "$work/silent.log" || true)
-[ "$lines" = 1 ] || { echo "expected one line on the sound, got $lines:"; cat "$work/silent.log"; exit 1; }
-grep -q '^No sound yet: the sound module or the sound server has not answered in 3 s$' "$work/silent.log" ||
-  { cat "$work/silent.log"; exit 1; }
-echo "silent sound server: the tap was answered after $ms ms; closed in $closed ms"
+lines=$(grep -c "$said" "$work/silent.log" || true)
+[ "$lines" = 1 ] || { echo "expected the line once, got it $lines times:"; cat "$work/silent.log"; exit 1; }
+# The sound said at most once, whatever the server.
+[ "$(grep -c '^No sound' "$work/silent.log" || true)" -le 1 ] || { cat "$work/silent.log"; exit 1; }
+echo "silent $silent: the tap was answered after $ms ms; closed in $closed ms"
 INNER
 status=0
 in_window "$app" "$docs" "$work" || status=$?
