@@ -7,30 +7,27 @@
 
 namespace {
 
-struct NotSavedTexts {
-    QString title;
-    QString message;  // %1: the system's reason
-};
-
-const NotSavedTexts kNotSavedPolish{
-    QStringLiteral("Nie zapisano wyboru języka"),
-    QStringLiteral("Aplikacja jest teraz po polsku, ale nie zapamięta tego wyboru do "
-                   "następnego uruchomienia.\nPowód: %1")};
-const NotSavedTexts kNotSavedEnglish{
-    QStringLiteral("Language not saved"),
-    QStringLiteral("The app is in English now, but it cannot remember this choice for the "
-                   "next time it starts.\nReason: %1")};
-
-struct WaitingTexts {
+// An alert's title and message, in one language.
+struct AlertTexts {
     QString title;
     QString message;
 };
 
-const WaitingTexts kWaitingPolish{
+// %1: the system's reason.
+const AlertTexts kNotSavedPolish{
+    QStringLiteral("Nie zapisano wyboru języka"),
+    QStringLiteral("Aplikacja jest teraz po polsku, ale nie zapamięta tego wyboru do "
+                   "następnego uruchomienia.\nPowód: %1")};
+const AlertTexts kNotSavedEnglish{
+    QStringLiteral("Language not saved"),
+    QStringLiteral("The app is in English now, but it cannot remember this choice for the "
+                   "next time it starts.\nReason: %1")};
+
+const AlertTexts kWaitingPolish{
     QStringLiteral("Wybór języka czeka na zapis"),
     QStringLiteral("Inne okno Amorifa właśnie zapisuje swoje pliki. Aplikacja jest już po "
                    "polsku i zapamięta ten wybór, gdy tylko tamto okno skończy.")};
-const WaitingTexts kWaitingEnglish{
+const AlertTexts kWaitingEnglish{
     QStringLiteral("Language waiting to be saved"),
     QStringLiteral("Another Amorifa window is saving its files right now. The app is in "
                    "English already, and it will remember this choice as soon as that window "
@@ -45,7 +42,7 @@ constexpr int kTellAfterTries = 10;
 void tellIfLost(ScreenContext& app, Lang chosen, const LanguagePreference::Stored& stored) {
     // A flag refused while the next launch still opens this language is the console's matter.
     if (stored.remembered) return;
-    const NotSavedTexts& t = chosen == Lang::En ? kNotSavedEnglish : kNotSavedPolish;
+    const AlertTexts& t = chosen == Lang::En ? kNotSavedEnglish : kNotSavedPolish;
     app.services.alerts.show(t.title, t.message.arg(reasonIn(chosen, stored.error)),
                              QStringLiteral("OK"));
 }
@@ -65,7 +62,7 @@ void keepTrying(ScreenContext& app) {
         const LanguagePreference::Stored stored = app.language.retry();
         if (stored.busy) {
             if (++*tries == kTellAfterTries) {
-                const WaitingTexts& t = *chosen == Lang::En ? kWaitingEnglish : kWaitingPolish;
+                const AlertTexts& t = *chosen == Lang::En ? kWaitingEnglish : kWaitingPolish;
                 app.services.alerts.show(t.title, t.message, QStringLiteral("OK"));
             }
             return;

@@ -346,6 +346,17 @@ TEST(Store, TwoInstancesOnOneFolderNeverLoseAChoice) {
     EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+namespace {
+
+// A documents folder, made, in a fresh temporary one.
+QString madeFolder(const QTemporaryDir& temp) {
+    const QString docs = temp.filePath("docs");
+    EXPECT_TRUE(QDir().mkpath(docs));
+    return docs;
+}
+
+}  // namespace
+
 // The documents folder's lock is only ever tried: while another instance holds it, a run of
 // writes is refused at once (and a single write while a run is under way), and nothing on the
 // disk changes.
@@ -365,8 +376,7 @@ TEST(Store, TheFoldersLockIsTriedAndNeverWaitedFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir temp;
-        const QString docs = temp.filePath("docs");
-        ASSERT_TRUE(QDir().mkpath(docs));
+        const QString docs = madeFolder(temp);
         sys::FolderStorage storage(docs);
         std::optional<sys::FolderLock> other;
         if (c.other) other.emplace(docs, *c.other);
@@ -409,8 +419,7 @@ TEST(Store, AChoiceHeldUpByAnotherInstanceWaitsAndLandsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir temp;
-        const QString docs = temp.filePath("docs");
-        ASSERT_TRUE(QDir().mkpath(docs));
+        const QString docs = madeFolder(temp);
         fakes::RecordingStorage storage(docs);
         fakes::Console console;
         GlobalState state;
@@ -444,8 +453,7 @@ TEST(Store, AChoiceStillWaitingAtTheEndGetsOneLastTry) {
     for (const bool stillHeld : {false, true}) {
         SCOPED_TRACE(stillHeld ? "still held" : "let go");
         QTemporaryDir temp;
-        const QString docs = temp.filePath("docs");
-        ASSERT_TRUE(QDir().mkpath(docs));
+        const QString docs = madeFolder(temp);
         sys::FolderStorage storage(docs);
         fakes::Console console;
         GlobalState state;
