@@ -1,5 +1,5 @@
 # Installing Amorifa on a Linux desktop, and its Debian package.
-#   cmake --install build [--prefix DIR]      scripts/package (a .deb, through CPack)
+#   cmake --install build                     scripts/package (a .deb, through CPack)
 include(GNUInstallDirs)
 
 # Where the app lives on the web. The release's own addresses go here; until they exist they
@@ -33,7 +33,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Playful love tests in English and Polish: the Love Calculator, partner numerology, \
 Western and Chinese zodiac compatibility and the daisy game.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${AMORIFA_PROJECT_URL})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The program looks for its sound module under the prefix it was built for.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -52,6 +53,6 @@ if(AMORIFA_TESTS)
   set_tests_properties(desktop_files_valid PROPERTIES SKIP_RETURN_CODE 77)
   add_test(NAME install_tree
     COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${AMORIFA_APP_ID}
-            ${AMORIFA_SOUND_INSTALL_DIR}/$<TARGET_FILE_NAME:amorifa_sound>)
+            ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR}/amorifa/$<TARGET_FILE_NAME:amorifa_sound>)
   set_tests_properties(install_tree PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

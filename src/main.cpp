@@ -4,6 +4,7 @@
 #include "system/desktop_services.h"
 #include "system/home.h"
 #include "system/motion.h"
+#include "system/session_bus.h"
 #include "system/window_place.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -60,10 +64,21 @@ void giveTheIcon() {
     QApplication::setWindowIcon(icon);
 }
 
+// A session bus that takes the connection and never answers would hold Qt's accessibility
+// bridge, and the window with it, for ever: asked first, with a bound, and when silent the app
+// runs without it. (Without a bus the bus library fails at once.)
+bool guardAgainstASilentBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address || sys::askSessionBus(address, 1500) != sys::BusAnswer::Silent) return true;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     answerWithoutDisplay(argc, argv);
+    const bool busAnswers = guardAgainstASilentBus();
     // Before Qt reads HOME for its standard folders.
     const QString home = sys::settleHome();
 
@@ -82,6 +97,11 @@ int main(int argc, char** argv) {
                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     sys::Console& console = desktopServices.services().console;
     if (home.isEmpty()) console.line(QStringLiteral("No home folder: nothing will be kept"));
+    if (!busAnswers) {
+        console.line(
+            QStringLiteral("The session bus does not answer: the app runs without it "
+                           "(no screen reader, no desktop settings)"));
+    }
     engine::ImageStore pictures;
     App app(desktopServices.services(), pictures);
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
@@ -119,9 +139,9 @@ int main(int argc, char** argv) {
             console.line(QStringLiteral("Window settings not used: %1: %2").arg(file, whyNot));
     }
     sys::WindowPlace place(view, desktop.get(), QStringLiteral("window/geometry"));
-    // At first a phone-shaped window (2:3) that fits an ordinary laptop screen.
-    const QRect available = view.screen()->availableGeometry();
-    const int height = std::min(900, int(available.height() * 0.9));
+    // At first a phone-shaped window (2:3) that fits an ordinary laptop screen, title bar and
+    // panels counted.
+    const int height = std::min(900, int(place.room().height() * 0.9));
     place.restore({height * 2 / 3, height});
     // Ctrl+Q closes the window as in every desktop program (keeping its place on the way).
     QShortcut quit(QKeySequence::Quit, &view, &view, &QWidget::close);
@@ -133,5 +153,14 @@ int main(int argc, char** argv) {
         giveTheIcon();
         if (!motionForced) followDesktopMotion();
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (desktopServices.soundHeld()) {
+        // A sound server that never answered still holds Qt Multimedia's start-up on the sound
+        // thread, and its clean-up at exit would wait as long: the window is closed and its
+        // place kept, so the app ends here.
+        if (desktop) desktop->sync();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -56,6 +56,7 @@ QString reasonIn(Lang lang, const QString& systemReason) {
         {sys::kReasonLink,
          QStringLiteral("pod tą nazwą jest dowiązanie do innego pliku; wybierz inną nazwę")},
         {sys::kReasonNoHome, QStringLiteral("nie ma folderu domowego")},
+        {sys::kReasonBusy, QStringLiteral("inne okno Amorifa właśnie zapisuje w tym folderze")},
     };
     if (auto it = polish.constFind(systemReason); it != polish.constEnd()) return *it;
     // One no Polish screen has met yet: said as a system's error, with its own words.

@@ -1,6 +1,7 @@
 #include "model/language_preference.h"
 
 #include "model/global_state.h"
+#include "system/file_replace.h"
 #include "system/services.h"
 
 LanguagePreference::LanguagePreference(GlobalState& state, sys::Storage& storage,
@@ -11,6 +12,13 @@ LanguagePreference::LanguagePreference(GlobalState& state, sys::Storage& storage
       save_(storage, console),
       savea_(storage, console),
       savep_(storage, console) {}
+
+LanguagePreference::~LanguagePreference() {
+    if (!waiting_) return;
+    if (const Stored stored = store(); stored.busy)
+        console_.line(QStringLiteral("File error: %1: the language choice is not kept")
+                          .arg(sys::kReasonBusy));
+}
 
 void LanguagePreference::startRun() {
     state_.scorea = 0;
@@ -27,21 +35,39 @@ std::vector<rules::StartScreen> LanguagePreference::readAtLaunch() {
 }
 
 LanguagePreference::Stored LanguagePreference::choose(Lang chosen) {
+    // The run's flags at once, whatever the disk says.
+    state_.scorea = chosen == Lang::En ? 100 : 0;
+    state_.scorep = chosen == Lang::En ? 0 : 100;
+    waiting_ = chosen;
+    return store();
+}
+
+LanguagePreference::Stored LanguagePreference::retry() {
+    if (!waiting_) return {};
+    return store();
+}
+
+LanguagePreference::Stored LanguagePreference::store() {
+    const Lang chosen = *waiting_;
     QString first;
     QString second;
     {
-        // Another instance's choice never lands between the two writes.
+        // Another instance's choice never lands between the two writes; while another
+        // instance writes, the choice waits.
         const auto together = storage_.holdWrites();
+        if (!together) {
+            Stored busy;
+            busy.busy = true;
+            busy.remembered = false;
+            return busy;
+        }
+        waiting_.reset();
         if (chosen == Lang::En) {
-            state_.scorea = 100;
-            first = savea_.setHighScorea(state_.scorea);
-            state_.scorep = 0;
-            second = savep_.setHighScorep(state_.scorep);
+            first = savea_.setHighScorea(100);
+            second = savep_.setHighScorep(0);
         } else {
-            state_.scorep = 100;
-            first = savep_.setHighScorep(state_.scorep);
-            state_.scorea = 0;
-            second = savea_.setHighScorea(state_.scorea);
+            first = savep_.setHighScorep(100);
+            second = savea_.setHighScorea(0);
         }
     }
     Stored stored;

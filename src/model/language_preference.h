@@ -4,6 +4,7 @@
 #include "modules/save.h"
 #include "rules/startup.h"
 
+#include <optional>
 #include <vector>
 
 struct GlobalState;
@@ -14,6 +15,11 @@ struct GlobalState;
 class LanguagePreference {
 public:
     LanguagePreference(GlobalState& state, sys::Storage& storage, sys::Console& console);
+    // A choice still waiting for another instance gets one last try; if it is still held up,
+    // the console says the choice is not kept.
+    ~LanguagePreference();
+    LanguagePreference(const LanguagePreference&) = delete;
+    LanguagePreference& operator=(const LanguagePreference&) = delete;
 
     // A launch begins with no language chosen in this run: both flags of the run at 0.
     void startRun();
@@ -28,17 +34,28 @@ public:
         // Whether the next launch opens the chosen menu, as the files now read: a refused flag
         // need not undo the choice.
         bool remembered = true;
+        // Another instance is writing the folder: nothing was written, and the choice waits
+        // for retry(). (Never waited for: the app's one thread must not hang on another.)
+        bool busy = false;
     };
     // Stores a choice: the chosen language's flag at 100 first, then the other's at 0, with no
     // other instance's writes between them. The choice holds for this run whatever the disk
     // says.
     [[nodiscard]] Stored choose(Lang chosen);
+    // The choice waiting for another instance, if any.
+    std::optional<Lang> waiting() const { return waiting_; }
+    // Tries to store the waiting choice again (once, whatever was chosen in between); with
+    // none waiting, there is nothing to do.
+    [[nodiscard]] Stored retry();
 
 private:
     GlobalState& state_;
     sys::Storage& storage_;
     sys::Console& console_;
+    [[nodiscard]] Stored store();
+
     Save save_;
     Savea savea_;
     Savep savep_;
+    std::optional<Lang> waiting_;
 };

@@ -1,20 +1,32 @@
 #include "modules/save.h"
 
 #include "rules/number_text.h"
+#include "system/file_replace.h"
 #include "system/services.h"
+
+#include <cerrno>
 
 std::optional<double> storedNumber(const StoredValue& value) {
     if (const double* n = std::get_if<double>(&value)) return *n;
     return rules::parseNumber(std::get<QString>(value).toStdString());
 }
 
-ValueFile::ValueFile(sys::Storage& storage, sys::Console& console, QString fileName)
-    : storage_(storage), console_(console), fileName_(std::move(fileName)) {}
+ValueFile::ValueFile(sys::Storage& storage, sys::Console& console, QString fileName,
+                     QString absentMeans)
+    : storage_(storage),
+      console_(console),
+      fileName_(std::move(fileName)),
+      absentMeans_(std::move(absentMeans)) {}
 
 StoredValue ValueFile::read() {
     auto read = storage_.readDocument(fileName_, kMaxBytes);
     if (read.data) return QString::fromUtf8(*read.data);
-    report(read.error);
+    if (read.error == sys::systemReason(ENOENT)) {
+        report(QStringLiteral("%1: %2 (%3) is not there yet and reads as 0")
+                   .arg(read.error, fileName_, absentMeans_));
+    } else {
+        report(read.error);
+    }
     return 0.0;
 }
 

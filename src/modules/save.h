@@ -20,7 +20,9 @@ using StoredValue = std::variant<QString, double>;
 std::optional<double> storedNumber(const StoredValue& value);
 
 // One value in one file: what each of the three modules is. A failure goes to the console as
-// "File error: " and the system's reason, and the app goes on; a failed write is returned.
+// "File error: " and the system's reason, and the app goes on; a failed write is returned. A
+// file that is simply not there yet (every first launch) says so after the reason, so that the
+// line reads as the ordinary thing it is.
 class ValueFile {
 public:
     // What the next read will give, without a word on the console.
@@ -30,7 +32,8 @@ public:
     static constexpr qint64 kMaxBytes = 4096;
 
 protected:
-    ValueFile(sys::Storage& storage, sys::Console& console, QString fileName);
+    // absentMeans: what a missing file stands for, told with the console's line for it.
+    ValueFile(sys::Storage& storage, sys::Console& console, QString fileName, QString absentMeans);
     StoredValue read();
     // The system's reason when the value could not be stored, or empty.
     [[nodiscard]] QString write(double value);
@@ -41,13 +44,15 @@ private:
     sys::Storage& storage_;
     sys::Console& console_;
     QString fileName_;
+    QString absentMeans_;
 };
 
 // `save`: the start-up mark (no screen writes it).
 class Save : public ValueFile {
 public:
     Save(sys::Storage& storage, sys::Console& console)
-        : ValueFile(storage, console, QStringLiteral("zgodakalkulator.txt")) {}
+        : ValueFile(storage, console, QStringLiteral("zgodakalkulator.txt"),
+                    QStringLiteral("the start-up mark, which the app never writes")) {}
     StoredValue getHighScore() { return read(); }
     [[nodiscard]] QString setHighScore(double value) { return write(value); }
 };
@@ -56,7 +61,8 @@ public:
 class Savea : public ValueFile {
 public:
     Savea(sys::Storage& storage, sys::Console& console)
-        : ValueFile(storage, console, QStringLiteral("zgodakalkulatora.txt")) {}
+        : ValueFile(storage, console, QStringLiteral("zgodakalkulatora.txt"),
+                    QStringLiteral("the English flag, written once a language is chosen")) {}
     StoredValue getHighScorea() { return read(); }
     [[nodiscard]] QString setHighScorea(double value) { return write(value); }
 };
@@ -65,7 +71,8 @@ public:
 class Savep : public ValueFile {
 public:
     Savep(sys::Storage& storage, sys::Console& console)
-        : ValueFile(storage, console, QStringLiteral("zgodakalkulatorp.txt")) {}
+        : ValueFile(storage, console, QStringLiteral("zgodakalkulatorp.txt"),
+                    QStringLiteral("the Polish flag, written once a language is chosen")) {}
     StoredValue getHighScorep() { return read(); }
     [[nodiscard]] QString setHighScorep(double value) { return write(value); }
 };

@@ -14,8 +14,8 @@ namespace sys {
 
 // The services of the running app, Qt's own, owned together: the documents in a folder of
 // the file system; alerts, menus and dialogs over the app's window once it is given; the sound
-// from its module (system/sound_module.h), brought in once that window has painted its first
-// frame, or at the first sound played.
+// from its module (system/sound_module.h), made on a thread of its own once that window has
+// painted its first frame, or at the first sound played.
 class DesktopServices final {
 public:
     // The sound module is looked for in soundPlaces.
@@ -25,6 +25,9 @@ public:
     DesktopServices& operator=(const DesktopServices&) = delete;
 
     Services& services() { return services_; }
+    // The sound thread is held up (system/sound_module.h): the process should end without the
+    // libraries' clean-up, which would wait for it.
+    bool soundHeld() const { return sound_.held(); }
     void setWindow(engine::StageView* window);
 
 private:

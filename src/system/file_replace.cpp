@@ -54,8 +54,10 @@ FolderLock::FolderLock(const QString& folder, Mode mode) {
     if (fd_ < 0) return;
     const int operation = mode == Mode::Shared      ? LOCK_SH
                           : mode == Mode::Exclusive ? LOCK_EX
+                          : mode == Mode::TryShared ? LOCK_SH | LOCK_NB
                                                     : LOCK_EX | LOCK_NB;
     held_ = flockRetrying(fd_, operation) == 0;
+    busy_ = !held_ && errno == EWOULDBLOCK;
 }
 
 FolderLock::~FolderLock() {
@@ -117,7 +119,10 @@ QString replaceFile(const QString& folder, const QString& name, const QByteArray
     }
 
     std::optional<FolderLock> lock;
-    if (!folderHeld) lock.emplace(folder, FolderLock::Mode::Shared);
+    if (!folderHeld) {
+        lock.emplace(folder, FolderLock::Mode::TryShared);
+        if (lock->busy()) return kReasonBusy;
+    }
 
     QByteArray temp;
     int fd = -1;

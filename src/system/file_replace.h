@@ -41,24 +41,29 @@ inline const QString kReasonLink =
 inline const QString kReasonNotRegular = QStringLiteral("Not a regular file");
 inline const QString kReasonTooLarge = QStringLiteral("File too large");
 inline const QString kReasonNoHome = QStringLiteral("No home folder");
+inline const QString kReasonBusy = QStringLiteral("Another Amorifa is writing in this folder");
 
 // A lock on a folder held while it lives (flock on the folder itself, so no file is made for
 // it). Writes hold it shared; removing leftovers needs it exclusive and is skipped when a write
-// is under way; a run of writes that must land as one holds it exclusive.
+// is under way; a run of writes that must land as one holds it exclusive. The Try modes never
+// wait: while another holds the folder against them, they are busy.
 class FolderLock {
 public:
-    enum class Mode { Shared, Exclusive, TryExclusive };
+    enum class Mode { Shared, Exclusive, TryShared, TryExclusive };
     FolderLock(const QString& folder, Mode mode);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    // False when the folder could not be opened, or TryExclusive found a write under way.
+    // False when the folder could not be opened, or a Try mode found it busy.
     bool held() const { return held_; }
+    // A Try mode found another holding the folder.
+    bool busy() const { return busy_; }
     int fd() const { return fd_; }
 
 private:
     int fd_ = -1;
     bool held_ = false;
+    bool busy_ = false;
 };
 
 // What a write does with what already stands at the file's name.
@@ -72,7 +77,9 @@ enum class AtTheName {
 };
 
 // Replaces folder/name whole. folderHeld: the caller already holds the folder exclusively.
-// Returns the reason of a failure (the old file then stands as it was), or empty.
+// Never waits for another's lock on the folder: while one holds it exclusively, the write is
+// refused with kReasonBusy. Returns the reason of a failure (the old file then stands as it
+// was), or empty.
 QString replaceFile(const QString& folder, const QString& name, const QByteArray& data,
                     AtTheName at, bool folderHeld = false);
 

@@ -1,5 +1,6 @@
 #include "system/home.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstdlib>
@@ -10,9 +11,20 @@
 
 namespace sys {
 
+namespace {
+
+// Only a full path other than the root of the file system may hold the app's files.
+bool usable(const QString& dir) {
+    return dir.startsWith(u'/') && QDir::cleanPath(dir) != QStringLiteral("/");
+}
+
+}  // namespace
+
 QString settleHome() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return QFile::decodeName(home);
+    if (const char* home = std::getenv("HOME")) {
+        const QString dir = QFile::decodeName(home);
+        return usable(dir) ? dir : QString();
+    }
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
@@ -20,7 +32,7 @@ QString settleHome() {
         !found->pw_dir)
         return {};
     const QString dir = QFile::decodeName(found->pw_dir);
-    if (dir.isEmpty() || dir == QStringLiteral("/") || !dir.startsWith(u'/')) return {};
+    if (!usable(dir)) return {};
     ::setenv("HOME", found->pw_dir, 1);
     return dir;
 }

@@ -79,10 +79,8 @@ namespace {
 
 class FolderHold final : public Storage::Hold {
 public:
-    FolderHold(int& holds, std::unique_ptr<FolderLock>& lock, const QString& folder)
-        : holds_(holds), lock_(lock) {
-        if (holds_++ == 0 && !folder.isEmpty() && makeFolder(folder).isEmpty())
-            lock_ = std::make_unique<FolderLock>(folder, FolderLock::Mode::Exclusive);
+    FolderHold(int& holds, std::unique_ptr<FolderLock>& lock) : holds_(holds), lock_(lock) {
+        ++holds_;
     }
     ~FolderHold() override {
         if (--holds_ == 0) lock_.reset();
@@ -96,7 +94,14 @@ private:
 }  // namespace
 
 std::unique_ptr<Storage::Hold> FolderStorage::holdWrites() {
-    return std::make_unique<FolderHold>(holds_, lock_, folder_);
+    // Tried, never waited for: the event thread must not wait on another instance. A folder
+    // that cannot be made or opened is held all the same; its writes fail with their reasons.
+    if (holds_ == 0 && !folder_.isEmpty() && makeFolder(folder_).isEmpty()) {
+        auto lock = std::make_unique<FolderLock>(folder_, FolderLock::Mode::TryExclusive);
+        if (lock->busy()) return nullptr;
+        lock_ = std::move(lock);
+    }
+    return std::make_unique<FolderHold>(holds_, lock_);
 }
 
 std::optional<QByteArray> FolderStorage::readResource(const QString& name) {

@@ -36,7 +36,8 @@ public:
         QString error;  // the system's reason when data is empty
     };
     // While one lives, no other instance of the app writes the documents or removes their
-    // leftovers: a run of writes (a language choice) lands as one.
+    // leftovers: a run of writes (a language choice) lands as one. holdWrites never waits: it
+    // gives null at once while another instance holds the folder.
     class Hold {
     public:
         virtual ~Hold() = default;

@@ -18,15 +18,27 @@ namespace sys {
 
 namespace {
 
-// The screen the window would open on, and its free area (without panels and docks).
+// What the desktop puts around the window, measured once it has it (a window manager's frame,
+// or Qt's own title bar on Wayland), else the guess.
+QMargins decorationOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins measured(inner.left() - frame.left(), inner.top() - frame.top(),
+                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    return measured.isNull() ? kDecorationGuess : measured;
+}
+
+// The room for the window's content on the screen it would open on.
 QRect availableFor(const QWidget& window) {
     const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
     if (!screen) screen = window.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    if (!screen) return {};
+    return roomOnScreen(screen->availableGeometry(), screen->geometry(),
+                        QGuiApplication::platformName(), decorationOf(window));
 }
 
-// Never larger than the free area, and wholly on it.
+// Never larger than the room, and wholly in it.
 QRect fitted(QRect r, const QRect& area) {
     r.setSize(r.size().boundedTo(area.size()));
     r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
@@ -65,6 +77,15 @@ void clampMinimum(QWidget& window, const QRect& area) {
 
 }  // namespace
 
+QRect roomOnScreen(const QRect& available, const QRect& whole, const QString& platform,
+                   const QMargins& decoration) {
+    QRect area = available;
+    // Wayland tells a client nothing of the panels: the free area is the whole output.
+    if (area == whole && platform.startsWith(QLatin1String("wayland")))
+        area.setTop(area.top() + kPanelGuess);
+    return area.marginsRemoved(decoration);
+}
+
 WindowPlace::WindowPlace(QWidget& window, QSettings* settings, QString key)
     : window_(window), settings_(settings), key_(std::move(key)) {
     window_.installEventFilter(this);
@@ -96,6 +117,10 @@ void WindowPlace::restore(QSize firstSize) {
         frame = fitted(frame, area);
     }
     window_.setGeometry(frame);
+}
+
+QSize WindowPlace::room() const {
+    return availableFor(window_).size();
 }
 
 void WindowPlace::save() {

@@ -261,7 +261,11 @@ TEST(HostileFiles, EveryStateLeadsSomewhereAndTheUserIsToldWhatWentWrong) {
         d.launch();
         EXPECT_EQ(d.screen(), r.screen);
         EXPECT_EQ(d.liveScenes(), 1u);
-        EXPECT_EQ(d.console().lines.filter("File error: "), r.console);
+        QStringList errors = d.console().lines.filter("File error: ");
+        // A missing file's line goes on to say what that file means (see the start-up's test).
+        for (QString& line : errors)
+            if (line.startsWith(kMissing + ": ")) line = kMissing;
+        EXPECT_EQ(errors, r.console);
         EXPECT_TRUE(d.alerts().shown.empty());  // a launch never stops the user
         // Nothing of a cut-off write is left once the app has started.
         for (const QString& n :
@@ -340,4 +344,55 @@ TEST(HostileFiles, ASecondInstanceStartingWhileTheFirstWritesLeavesThatWriteAlon
     AppDriver fourth(options);
     fourth.launch();
     EXPECT_EQ(fourth.screen(), "wybor_angielski");
+}
+
+// Another instance (or any process) holding the documents folder while the user picks a
+// language: the menu opens at once, the choice waits; after a second the user is told in the
+// chosen language that it waits, and once the folder is free it lands, once, with no further
+// word.
+TEST(HostileFiles, AChoiceMadeWhileAnotherInstanceWritesWaitsWithoutHoldingUpTheApp) {
+    struct Case {
+        const char* button;
+        const char* menu;
+        const char* title;
+        const char* flagFile;
+    };
+    const Case cases[] = {
+        {"Polski", "wybor", "Wybór języka czeka na zapis", "zgodakalkulatorp.txt"},
+        {"English", "wybor_angielski", "Language waiting to be saved", "zgodakalkulatora.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QTemporaryDir temp;
+        AppDriver::Options options;
+        options.documents = temp.filePath("documents");
+        ASSERT_TRUE(QDir().mkpath(options.documents));
+        std::optional<sys::FolderLock> other(std::in_place, options.documents,
+                                             sys::FolderLock::Mode::Exclusive);
+        AppDriver d(options);
+        d.launch();
+        ASSERT_EQ(d.screen(), "ustawienia_angielski");
+        ASSERT_TRUE(d.tap(c.button));
+        d.advance(900);
+        EXPECT_EQ(d.screen(), c.menu);
+        EXPECT_TRUE(d.alerts().shown.empty());
+        const QString flag = QDir(options.documents).filePath(c.flagFile);
+        EXPECT_FALSE(QFileInfo::exists(flag));
+        d.advance(600);
+        ASSERT_EQ(d.alerts().shown.size(), 1u);
+        EXPECT_EQ(d.alerts().shown[0].title, c.title);
+        EXPECT_TRUE(d.pressAlertButton());
+        d.advance(5000);  // held on: tried again, told no more
+        EXPECT_EQ(d.alerts().shown.size(), 1u);
+        EXPECT_FALSE(QFileInfo::exists(flag));
+        other.reset();
+        d.advance(200);
+        QFile f(flag);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "100");
+        EXPECT_EQ(d.alerts().shown.size(), 1u);
+        AppDriver next(options);
+        next.launch();
+        EXPECT_EQ(next.screen(), c.menu);
+    }
 }

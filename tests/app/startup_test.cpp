@@ -76,8 +76,17 @@ TEST(Startup, FirstRunFadesInTheLoadingScreenThenSlidesUpTheLanguageScreen) {
     d.advance(599);
     EXPECT_EQ(d.app().scenes().current()->root()->y(), 0);
     EXPECT_TRUE(d.shows("Select language"));
-    // The three missing files were each reported, and nothing stopped.
-    EXPECT_EQ(d.console().lines.filter("File error: ").size(), 3);
+    // The three missing files were each reported as what they are, and nothing stopped.
+    EXPECT_EQ(d.console().lines.filter("File error: "),
+              (QStringList{"File error: No such file or directory: zgodakalkulator.txt (the "
+                           "start-up mark, which the app never writes) is not there yet and "
+                           "reads as 0",
+                           "File error: No such file or directory: zgodakalkulatora.txt (the "
+                           "English flag, written once a language is chosen) is not there yet "
+                           "and reads as 0",
+                           "File error: No such file or directory: zgodakalkulatorp.txt (the "
+                           "Polish flag, written once a language is chosen) is not there yet and "
+                           "reads as 0"}));
     EXPECT_EQ(d.state().wynik, 0);
     EXPECT_EQ(d.state().wynika, 0);
     EXPECT_EQ(d.state().wynikp, 0);

@@ -27,6 +27,7 @@ polish_user() {
   echo 0 >"$docs/zgodakalkulatora.txt"
 }
 # Runs the test's $work/session.sh in a virtual X screen of its own, with window.sh beside it.
+# xvfb_screen may give its size (1280x1024x24).
 # Each window test gets a display of its own, not the one a test before it has just left: a
 # display number is taken at random among those no server holds, and the server says when it
 # takes connections.
@@ -37,7 +38,7 @@ in_window() {
     n=$((100 + RANDOM % 900))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
   done
-  Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  Xvfb ":$n" -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.err" &
   xvfb_pid=$!
   for _ in $(seq 300); do

@@ -41,8 +41,14 @@ stop
 # Both flags were read back: only the start-up mark is missing.
 errors=$(grep -c '^File error: ' "$work/second.log" || true)
 [ "$errors" = 1 ] || { echo "expected one file error on the second launch, got $errors"; cat "$work/second.log"; exit 1; }
-# Nor did either launch say it was silent.
-if grep -h '^No sound' "$work/first.log" "$work/second.log"; then exit 1; fi
+# Its clicks were played through the sound module beside it (or, on a machine without audio,
+# the module said so once).
+if grep -h '^No sound' "$work/first.log" "$work/second.log" | grep -v '^No sound: no audio device detected$'; then
+  echo "no sound module loaded"; exit 1
+fi
+for log in first second; do
+  [ "$(grep -c '^No sound' "$work/$log.log" || true)" -le 1 ] || { echo "sound lines repeated:"; cat "$work/$log.log"; exit 1; }
+done
 echo "window smoke: ok"
 INNER
 in_window "$app" "$docs" "$work"

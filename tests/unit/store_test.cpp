@@ -308,7 +308,13 @@ TEST(Store, TwoInstancesOnOneFolderNeverLoseAChoice) {
         LanguagePreference preference(state, storage, console);
         for (int i = 0; i < kChoices; ++i) {
             storage.removeLeftovers();  // as each launch does
-            EXPECT_EQ(preference.choose(lang).error, "");
+            // Held up by the other, a choice waits for its retry.
+            LanguagePreference::Stored stored = preference.choose(lang);
+            while (stored.busy) {
+                std::this_thread::yield();
+                stored = preference.retry();
+            }
+            EXPECT_EQ(stored.error, "");
         }
         --running;
     };
@@ -324,6 +330,7 @@ TEST(Store, TwoInstancesOnOneFolderNeverLoseAChoice) {
     int looks = 0;
     while (running > 0) {
         const auto hold = looker.holdWrites();
+        if (!hold) continue;  // a choice under way
         const QByteArray a = read("zgodakalkulatora.txt");
         const QByteArray p = read("zgodakalkulatorp.txt");
         if (a == "-" && p == "-") continue;  // before the first choice
@@ -337,4 +344,134 @@ TEST(Store, TwoInstancesOnOneFolderNeverLoseAChoice) {
     EXPECT_GT(looks, 0);
     // Nothing of either instance's writes is left behind.
     EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+namespace {
+
+// A documents folder, made, in a fresh temporary one.
+QString madeFolder(const QTemporaryDir& temp) {
+    const QString docs = temp.filePath("docs");
+    EXPECT_TRUE(QDir().mkpath(docs));
+    return docs;
+}
+
+}  // namespace
+
+// The documents folder's lock is only ever tried: while another instance holds it, a run of
+// writes is refused at once (and a single write while a run is under way), and nothing on the
+// disk changes.
+TEST(Store, TheFoldersLockIsTriedAndNeverWaitedFor) {
+    struct Case {
+        const char* what;
+        std::optional<sys::FolderLock::Mode> other;  // what another instance holds
+        bool holdGiven;                              // holdWrites() gives a hold
+        QString writeError;                          // what writeDocument() says
+    };
+    const Case cases[] = {
+        {"nobody else", std::nullopt, true, ""},
+        {"another's write under way", sys::FolderLock::Mode::Shared, false, ""},
+        {"another's choice under way", sys::FolderLock::Mode::Exclusive, false,
+         "Another Amorifa is writing in this folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir temp;
+        const QString docs = madeFolder(temp);
+        sys::FolderStorage storage(docs);
+        std::optional<sys::FolderLock> other;
+        if (c.other) other.emplace(docs, *c.other);
+        {
+            const auto hold = storage.holdWrites();
+            EXPECT_EQ(hold != nullptr, c.holdGiven);
+        }
+        EXPECT_EQ(storage.writeDocument("zgodakalkulatorp.txt", "100"), c.writeError);
+        EXPECT_EQ(QFileInfo::exists(QDir(docs).filePath("zgodakalkulatorp.txt")),
+                  c.writeError.isEmpty());
+        // Refused writes leave nothing behind.
+        const QStringList left = QDir(docs).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left.size(), c.writeError.isEmpty() ? 1 : 0) << left.join(' ').toStdString();
+        // Held by this instance, its own writes go on.
+        other.reset();
+        const auto hold = storage.holdWrites();
+        ASSERT_NE(hold, nullptr);
+        EXPECT_EQ(storage.writeDocument("zgodakalkulatora.txt", "0"), "");
+    }
+}
+
+// A choice made while another instance writes waits, with the run's flags already set: each
+// retry while the other holds the folder writes nothing; a choice made again in between
+// replaces the waiting one; once the other lets go, the last choice lands once.
+TEST(Store, AChoiceHeldUpByAnotherInstanceWaitsAndLandsOnce) {
+    using W = fakes::RecordingStorage::Write;
+    struct Case {
+        const char* what;
+        std::vector<Lang> choices;  // made one after another while held up
+        std::vector<W> landed;
+    };
+    const Case cases[] = {
+        {"one choice",
+         {Lang::En},
+         {{"zgodakalkulatora.txt", "100"}, {"zgodakalkulatorp.txt", "0"}}},
+        {"chosen again in between",
+         {Lang::En, Lang::Pl},
+         {{"zgodakalkulatorp.txt", "100"}, {"zgodakalkulatora.txt", "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir temp;
+        const QString docs = madeFolder(temp);
+        fakes::RecordingStorage storage(docs);
+        fakes::Console console;
+        GlobalState state;
+        LanguagePreference preference(state, storage, console);
+        std::optional<sys::FolderLock> other(std::in_place, docs, sys::FolderLock::Mode::Exclusive);
+        for (Lang lang : c.choices) {
+            const LanguagePreference::Stored stored = preference.choose(lang);
+            EXPECT_TRUE(stored.busy);
+            EXPECT_EQ(stored.error, "");
+            EXPECT_EQ(state.scorea, lang == Lang::En ? 100 : 0);
+            EXPECT_EQ(state.scorep, lang == Lang::En ? 0 : 100);
+            EXPECT_EQ(preference.waiting(), lang);
+            EXPECT_TRUE(preference.retry().busy);
+        }
+        EXPECT_TRUE(storage.writes.empty());
+        other.reset();
+        const LanguagePreference::Stored stored = preference.retry();
+        EXPECT_FALSE(stored.busy);
+        EXPECT_EQ(stored.error, "");
+        EXPECT_TRUE(stored.remembered);
+        EXPECT_EQ(preference.waiting(), std::nullopt);
+        EXPECT_FALSE(preference.retry().busy);  // nothing waits: nothing is written again
+        EXPECT_EQ(storage.writes, c.landed);
+        EXPECT_TRUE(console.lines.isEmpty()) << console.lines.join(u'\n').toStdString();
+    }
+}
+
+// A choice still waiting when the app closes gets one last try; still held up, the console
+// says that it is not kept.
+TEST(Store, AChoiceStillWaitingAtTheEndGetsOneLastTry) {
+    for (const bool stillHeld : {false, true}) {
+        SCOPED_TRACE(stillHeld ? "still held" : "let go");
+        QTemporaryDir temp;
+        const QString docs = madeFolder(temp);
+        sys::FolderStorage storage(docs);
+        fakes::Console console;
+        GlobalState state;
+        std::optional<sys::FolderLock> other(std::in_place, docs, sys::FolderLock::Mode::Exclusive);
+        {
+            LanguagePreference preference(state, storage, console);
+            EXPECT_TRUE(preference.choose(Lang::Pl).busy);
+            if (!stillHeld) other.reset();
+        }
+        QFile flag(QDir(docs).filePath("zgodakalkulatorp.txt"));
+        if (stillHeld) {
+            EXPECT_FALSE(flag.exists());
+            EXPECT_EQ(console.lines, QStringList{"File error: Another Amorifa is writing in this "
+                                                 "folder: the language choice is not kept"});
+        } else {
+            ASSERT_TRUE(flag.open(QIODevice::ReadOnly));
+            EXPECT_EQ(flag.readAll(), "100");
+            EXPECT_TRUE(console.lines.isEmpty());
+        }
+    }
 }

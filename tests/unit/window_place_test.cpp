@@ -21,6 +21,9 @@ struct WindowPlaceTest : ::testing::Test {
     QSettings settings{dir.filePath(QStringLiteral("desktop.ini")), QSettings::IniFormat};
     const QString key = QStringLiteral("window/geometry");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The room for a window's content there: a window that has no title bar and frame yet is
+    // given room for them (a title bar of 40 pixels, a frame of 4).
+    const QRect room = screen.marginsRemoved(QMargins(4, 40, 4, 4));
 
     // A window as the app makes it: a minimum size, then its place restored.
     std::unique_ptr<QWidget> launch(QSize firstSize = {400, 600}, QSize minimum = {320, 480}) {
@@ -36,7 +39,7 @@ struct WindowPlaceTest : ::testing::Test {
 TEST_F(WindowPlaceTest, FirstLaunchGetsItsFirstSizeCentredOnTheScreen) {
     auto window = launch();
     EXPECT_EQ(window->size(), QSize(400, 600));
-    EXPECT_EQ(window->geometry().center(), screen.center());
+    EXPECT_EQ(window->geometry().center(), room.center());
     // Never smaller than the window allows.
     auto tiny = launch({100, 100});
     EXPECT_EQ(tiny->size(), QSize(320, 480));
@@ -46,19 +49,19 @@ TEST_F(WindowPlaceTest, NextLaunchOpensWhereTheWindowWasClosed) {
     {
         auto window = launch();
         window->show();
-        window->setGeometry(screen.left() + 40, screen.top() + 30, 500, 720);
+        window->setGeometry(screen.left() + 40, screen.top() + 50, 500, 720);
         window->close();
     }
     auto again = launch();
     EXPECT_EQ(again->size(), QSize(500, 720));
-    EXPECT_EQ(again->geometry().topLeft(), screen.topLeft() + QPoint(40, 30));
+    EXPECT_EQ(again->geometry().topLeft(), screen.topLeft() + QPoint(40, 50));
 }
 
 TEST_F(WindowPlaceTest, AnUnreadablePlaceIsPlacedAfreshAndOneOffEveryScreenComesBack) {
     settings.setValue(key, QByteArray("not a geometry"));
     auto garbled = launch();
     EXPECT_EQ(garbled->size(), QSize(400, 600));
-    EXPECT_EQ(garbled->geometry().center(), screen.center());
+    EXPECT_EQ(garbled->geometry().center(), room.center());
 
     {
         // Kept on a monitor that has since gone.
@@ -68,10 +71,11 @@ TEST_F(WindowPlaceTest, AnUnreadablePlaceIsPlacedAfreshAndOneOffEveryScreenComes
     }
     auto lost = launch();
     EXPECT_EQ(lost->size(), QSize(450, 650));
-    EXPECT_TRUE(screen.contains(lost->frameGeometry()));
+    EXPECT_TRUE(room.contains(lost->geometry()));
 }
 
-// Whatever was kept, the window opens on its screen's free area: a size from a larger monitor,
+// Whatever was kept, the window opens on its screen's free area, its title bar and frame
+// counted: a size from a larger monitor,
 // an absurd one from a damaged file, a place half off the edge, a minimum size larger than the
 // screen (a large scale factor) all end as a window wholly on the screen.
 TEST_F(WindowPlaceTest, WhateverIsKeptTheWindowFitsItsScreen) {
@@ -96,11 +100,11 @@ TEST_F(WindowPlaceTest, WhateverIsKeptTheWindowFitsItsScreen) {
         {"a minimum larger than the screen",
          {screen.topLeft(), QSize(area.width() / 2, area.height())},
          {320, area.height() + 300},
-         {area.width() / 2, area.height()}},
+         {area.width() / 2, room.height()}},
         {"nothing kept, a minimum larger than the screen",
          {},
          {area.width() + 50, 480},
-         {area.width(), 600}},
+         {room.width(), 600}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,10 +115,11 @@ TEST_F(WindowPlaceTest, WhateverIsKeptTheWindowFitsItsScreen) {
             settings.setValue(key, old.saveGeometry());
         }
         auto window = launch({400, 600}, c.minimum);
-        EXPECT_TRUE(screen.contains(window->geometry()))
+        // Wholly on the screen with its title bar and frame.
+        EXPECT_TRUE(room.contains(window->geometry()))
             << window->geometry().width() << "x" << window->geometry().height();
-        EXPECT_TRUE(window->minimumSize().width() <= area.width() &&
-                    window->minimumSize().height() <= area.height());
+        EXPECT_TRUE(window->minimumSize().width() <= room.width() &&
+                    window->minimumSize().height() <= room.height());
         if (c.expected.isValid()) {
             EXPECT_EQ(window->size(), c.expected);
         }
@@ -135,7 +140,7 @@ TEST_F(WindowPlaceTest, ACorruptOrForeignPlaceFallsBackToTheFirstOne) {
         settings.setValue(key, v);
         auto window = launch();
         EXPECT_EQ(window->size(), QSize(400, 600));
-        EXPECT_EQ(window->geometry().center(), screen.center());
+        EXPECT_EQ(window->geometry().center(), room.center());
     }
 }
 
@@ -199,3 +204,32 @@ TEST(WindowPlace, OnlyARegularFileOrNoneIsOpenedAsTheSettings) {
 }
 
 }  // namespace
+
+// The room for a window: the free area the desktop tells of, less the title bar and frame; on
+// Wayland, which tells a client nothing of the panels, room is left for one.
+TEST(WindowPlace, TheRoomForAWindowCountsItsFrameAndThePanelsEvenWhereTheyAreUntold) {
+    struct Case {
+        const char* what;
+        QRect available;
+        QString platform;
+        QMargins decoration;
+        QRect room;
+    };
+    const QRect output(0, 0, 640, 512);  // 1280 x 1024 at scale 2
+    const Case cases[] = {
+        {"X11, a panel told of", {0, 32, 640, 480}, "xcb", {4, 40, 4, 4}, {4, 72, 632, 436}},
+        {"X11, no panel", output, "xcb", {4, 40, 4, 4}, {4, 40, 632, 468}},
+        {"X11, a frame measured", {0, 32, 640, 480}, "xcb", {1, 30, 1, 1}, {1, 62, 638, 449}},
+        {"Wayland, the whole output", output, "wayland", {0, 32, 0, 0}, {0, 80, 640, 432}},
+        {"Wayland, a free area told after all",
+         {0, 0, 640, 480},
+         "wayland",
+         {0, 32, 0, 0},
+         {0, 32, 640, 448}},
+        {"Wayland with EGL", output, "wayland-egl", {4, 40, 4, 4}, {4, 88, 632, 420}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sys::roomOnScreen(c.available, output, c.platform, c.decoration), c.room);
+    }
+}

@@ -1,7 +1,10 @@
 // The sound module: the app's Sound played through Qt Multimedia. A shared library of its own,
-// loaded by the program (system/sound_module.h) once its window is up.
+// loaded by the program (system/sound_module.h) on its sound thread once its window is up;
+// everything here runs on that thread.
 #include "system/sound_module.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -28,6 +31,11 @@ public:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT sys::Sound* amorifa_sound_1() {
+extern "C" Q_DECL_EXPORT sys::Sound* amorifa_sound_2(QString* whyNot) {
+    // Without a device every play would only complain on the console.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (whyNot) *whyNot = QStringLiteral("no audio device detected");
+        return nullptr;
+    }
     return new QtSound;
 }
