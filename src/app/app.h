@@ -9,8 +9,8 @@
 #include "model/global_state.h"
 #include "model/language_preference.h"
 #include "model/settings.h"
+#include "services/services.h"
 #include "system/qt_texts.h"
-#include "system/services.h"
 
 #include <functional>
 #include <memory>

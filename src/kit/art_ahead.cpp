@@ -1,7 +1,7 @@
 #include "kit/art_ahead.h"
 
 #include "engine/images.h"
-#include "system/services.h"
+#include "services/services.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "model/language_preference.h"
 
 #include "model/global_state.h"
-#include "system/services.h"
+#include "services/services.h"
 
 LanguagePreference::LanguagePreference(GlobalState& state, sys::Storage& storage,
                                        sys::Console& console)

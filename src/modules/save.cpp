@@ -1,7 +1,7 @@
 #include "modules/save.h"
 
 #include "rules/number_text.h"
-#include "system/services.h"
+#include "services/services.h"
 
 std::optional<double> storedNumber(const StoredValue& value) {
     if (const double* n = std::get_if<double>(&value)) return *n;

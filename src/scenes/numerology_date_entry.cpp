@@ -5,7 +5,7 @@
 #include "rules/calendar.h"
 #include "rules/numerology.h"
 #include "scenes/registry.h"
-#include "system/services.h"
+#include "services/services.h"
 #include "widgets/date_picker_wheel.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "scenes/numerology_layout.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"
-#include "system/services.h"
+#include "services/services.h"
 #include "widgets/justify.h"
 
 #include <QJsonObject>

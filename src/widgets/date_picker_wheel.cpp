@@ -2,7 +2,7 @@
 
 #include "engine/clock.h"
 #include "rules/calendar.h"
-#include "system/services.h"
+#include "services/services.h"
 
 #include <QGraphicsScene>
 
