@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     sys::Console& console = desktopServices.services().console;
     if (home.isEmpty()) console.line(QStringLiteral("No home folder: nothing will be kept"));
-    engine::ImageStore pictures;
-    App app(desktopServices.services(), pictures);
+    App app(desktopServices.services());
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
     // The desktop is asked just before the launch (below): its answer may keep the session bus
     // and a helper program busy for a while, and nothing moves on the window's first frame.

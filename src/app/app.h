@@ -16,11 +16,10 @@
 #include <memory>
 
 // Owns everything the app is made of and wires it together. The services come from outside,
-// in one list (Qt's in the running app, fakes in tests), and so does the store of the
-// window's pictures; both outlive the app.
+// in one list (Qt's in the running app, fakes in tests), and outlive the app.
 class App {
 public:
-    App(sys::Services& services, engine::ImageStore& pictures);
+    explicit App(sys::Services& services);
     ~App();
 
     // The entry: no language chosen in this run yet, then the loading screen fades in.

@@ -1,6 +1,6 @@
 #include "engine/items.h"
 
-#include "engine/images.h"
+#include "engine/picture_store.h"
 
 #include <QFontMetricsF>
 #include <QMetaObject>
@@ -50,7 +50,7 @@ ImageItem::ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
 
 void ImageItem::findSource() {
     // Asked at once: the store forgets the file of a copy it has let go.
-    ImageStore* store = ImageStore::of(scene());
+    PictureStore* store = PictureStore::of(scene());
     source_ = store ? store->pathOf(pixmap_) : QString();
 }
 
@@ -71,7 +71,7 @@ QPixmap ImageItem::devicePixmap(QSize pixels, bool live) {
     const QSize off = pixmap_.size() - pixels;
     if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
     // A picture the stage's store handed out comes at any size from there.
-    if (ImageStore* store = ImageStore::of(scene()); store && !source_.isEmpty()) {
+    if (PictureStore* store = PictureStore::of(scene()); store && !source_.isEmpty()) {
         const QPixmap p = live ? store->ifReady(source_, pixels) : store->pixmap(source_, pixels);
         if (!p.isNull()) return p;
         if (live) return pixmap_;
@@ -297,27 +297,27 @@ QVariant TextItem::itemChange(GraphicsItemChange change, const QVariant& value) 
 }
 
 void TextItem::drawAhead() {
-    if (aheadAsked_ || !ImageStore::of(scene())) return;
+    if (aheadAsked_ || !PictureStore::of(scene())) return;
     aheadAsked_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             aheadAsked_ = false;
-            const ImageStore* store = ImageStore::of(scene());
+            const PictureStore* store = PictureStore::of(scene());
             // The scale of the window's stage; a window's view draws text antialiased.
             if (!store || !isVisible() || !large(store->displayScale())) return;
             const TextLook want = look(store->displayScale(), true);
-            TextPictures& pictures = TextPictures::instance();
-            if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
+            PictureStore& pictures = *PictureStore::of(scene());
+            if (QImage ready = pictures.textIfReady(want, this); !ready.isNull()) {
                 keep(std::move(ready), want, false);
                 return;
             }
             // Shown at once (a scroll area's text does not slide in): its stand-in is made
             // now, in an event of its own, not in the window's next paint with all the others.
             if (sceneBoundingRect().intersects(scene()->sceneRect()))
-                keep(standIn(want), want, true);
+                keep(standIn(pictures, want), want, true);
             else
-                pictures.ifReady(quick(want), nullptr, 1);
+                pictures.textIfReady(quick(want), nullptr, 1);
         },
         Qt::QueuedConnection);
 }
@@ -328,15 +328,14 @@ void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {
     standIn_ = standIn;
 }
 
-QImage TextItem::quickPicture(const TextLook& want) const {
-    TextPictures& pictures = TextPictures::instance();
+QImage TextItem::quickPicture(PictureStore& pictures, const TextLook& want) const {
     const TextLook small = quick(want);
-    QImage picture = pictures.ifReady(small, nullptr, 1);
-    return picture.isNull() ? pictures.picture(small) : picture;
+    QImage picture = pictures.textIfReady(small, nullptr, 1);
+    return picture.isNull() ? pictures.text(small) : picture;
 }
 
-QImage TextItem::standIn(const TextLook& want) const {
-    const QImage picture = quickPicture(want);
+QImage TextItem::standIn(PictureStore& pictures, const TextLook& want) const {
+    const QImage picture = quickPicture(pictures, want);
     QImage scaled(want.pixels(), QImage::Format_ARGB32_Premultiplied);
     scaled.fill(Qt::transparent);
     QPainter painter(&scaled);
@@ -347,22 +346,27 @@ QImage TextItem::standIn(const TextLook& want) const {
 
 const QImage& TextItem::pictureFor(const TextLook& want, bool live) {
     if (!drawn_.isNull() && !standIn_ && drawnLook_ == want) return drawn_;
-    TextPictures& pictures = TextPictures::instance();
+    PictureStore* store = PictureStore::of(scene());
+    if (!store) {
+        keep(want.render(), want, false);
+        return drawn_;
+    }
+    PictureStore& pictures = *store;
     if (!live) {
-        keep(pictures.picture(want), want, false);
+        keep(pictures.text(want), want, false);
         return drawn_;
     }
     // A new scale while the text has the picture of another (a window edge dragged): asked
     // for once the scale holds, not for every passing one.
     const bool passing = !drawn_.isNull() && drawnLook_.sameTextAs(want);
-    if (QImage ready = pictures.ifReady(want, this, 0, passing); !ready.isNull()) {
+    if (QImage ready = pictures.textIfReady(want, this, 0, passing); !ready.isNull()) {
         keep(std::move(ready), want, false);
         return drawn_;
     }
     // Until it is in: what it has of this text (the picture of another scale, or the
     // stand-in), or else the quick picture, put down scaled.
     if (drawn_.isNull() || !drawnLook_.sameTextAs(want))
-        keep(quickPicture(want), quick(want), true);
+        keep(quickPicture(pictures, want), quick(want), true);
     return drawn_;
 }
 

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/text_pictures.h"
+#include "engine/text_look.h"
 
 namespace engine {
+
+class PictureStore;
 
 // A group: draws nothing itself, holds children. Every display object of the app is a
 // QGraphicsObject, so that tweens can tell when their target is gone.
@@ -120,13 +122,14 @@ private:
     // The text at the largest size whose glyphs Qt keeps, quick to draw.
     TextLook quick(const TextLook& look) const;
     // The quick picture for a look, from a worker or drawn now.
-    QImage quickPicture(const TextLook& want) const;
+    QImage quickPicture(PictureStore& pictures, const TextLook& want) const;
     // A stand-in for a look, at its size on the device: the quick picture, scaled.
-    QImage standIn(const TextLook& want) const;
+    QImage standIn(PictureStore& pictures, const TextLook& want) const;
     void keep(QImage picture, const TextLook& look, bool standIn);
     // The picture to put down for a look. On a window (live), one not drawn yet is asked of
     // a worker, and a stand-in comes meanwhile: the picture of another scale, or the quick
-    // one scaled; drawnLook_ and standIn_ say which it is.
+    // one scaled; drawnLook_ and standIn_ say which it is. On a scene of its own (a picture
+    // rendered apart), drawn here.
     const QImage& pictureFor(const TextLook& want, bool live);
     // Asks a worker for the picture at the window's scale, once the changes of this event are
     // made, so that it is drawn by the time a slide shows the text; and has a stand-in ready.

@@ -1,6 +1,6 @@
 #include "kit/art_ahead.h"
 
-#include "engine/images.h"
+#include "engine/picture_store.h"
 #include "services/services.h"
 
 #include <QSet>
@@ -9,14 +9,14 @@ namespace {
 const QString kEnglishTwin = QStringLiteral("_angielski");
 }
 
-ArtAhead::ArtAhead(engine::ImageStore& images, sys::Random& random)
+ArtAhead::ArtAhead(engine::PictureStore& images, sys::Random& random)
     : images_(images), random_(random) {}
 
 QString ArtAhead::baseOf(const QString& scene) {
     return scene.endsWith(kEnglishTwin) ? scene.chopped(kEnglishTwin.size()) : scene;
 }
 
-QSizeF ArtAhead::artSize(const engine::ImageStore& images, const QString& name) {
+QSizeF ArtAhead::artSize(const engine::PictureStore& images, const QString& name) {
     return QSizeF(images.sourceSize(QStringLiteral(":/") + name)) / 3.0;
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace engine {
-class ImageStore;
+class PictureStore;
 }
 namespace sys {
 class Random;
@@ -31,7 +31,7 @@ public:
         QStringList next;
     };
 
-    ArtAhead(engine::ImageStore& images, sys::Random& random);
+    ArtAhead(engine::PictureStore& images, sys::Random& random);
 
     void plan(const QString& base, Plan plan) { plans_.insert(base, std::move(plan)); }
     const Plan* planOf(const QString& scene) const;
@@ -50,11 +50,11 @@ public:
     static QString baseOf(const QString& scene);
     // The size a picture of the art is drawn at unless asked otherwise, in design units: the
     // art is made at three times it.
-    static QSizeF artSize(const engine::ImageStore& images, const QString& name);
+    static QSizeF artSize(const engine::PictureStore& images, const QString& name);
 
 private:
     QString upcomingBackground();
-    engine::ImageStore& images_;
+    engine::PictureStore& images_;
     sys::Random& random_;
     QHash<QString, Plan> plans_;
     std::optional<int> upcoming_;

@@ -2,7 +2,7 @@
 
 #include "engine/access.h"
 #include "engine/clock.h"
-#include "engine/images.h"
+#include "engine/picture_store.h"
 #include "engine/stage.h"
 #include "input/keyboard.h"
 #include "kit/utils.h"
@@ -70,7 +70,7 @@ void Screen::goTo(const QString& base, engine::Transition transition, double ms)
 }
 
 QSizeF Screen::artSize(const QString& name) const {
-    return ArtAhead::artSize(app.stage.images(), name);
+    return ArtAhead::artSize(app.stage.pictures(), name);
 }
 
 QPixmap Screen::image(const QString& name) const {
@@ -78,7 +78,7 @@ QPixmap Screen::image(const QString& name) const {
     const QSizeF size = artSize(name);
     QPixmap pixmap;
     if (!size.isEmpty())
-        pixmap = app.stage.images().atDisplayScale(QStringLiteral(":/") + name, size);
+        pixmap = app.stage.pictures().atDisplayScale(QStringLiteral(":/") + name, size);
     if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
     return pixmap;
 }

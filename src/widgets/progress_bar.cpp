@@ -1,6 +1,6 @@
 #include "widgets/progress_bar.h"
 
-#include "engine/images.h"
+#include "engine/picture_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +74,7 @@ namespace progressBar3 {
 
 ProgressBar* create(QGraphicsItem* parent, double x, double y, Options options) {
     // Decoded once for every bar on the stage; a bar in a picture of its own reads the file.
-    engine::ImageStore* images = engine::ImageStore::of(parent ? parent->scene() : nullptr);
+    engine::PictureStore* images = engine::PictureStore::of(parent ? parent->scene() : nullptr);
     auto file = [images](const QString& path) {
         return images ? images->pixmap(path, images->sourceSize(path)) : QPixmap(path);
     };

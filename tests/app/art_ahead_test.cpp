@@ -3,7 +3,7 @@
 #include "support/answers.h"
 #include "support/app_driver.h"
 
-#include "engine/images.h"
+#include "engine/picture_store.h"
 #include "kit/art_ahead.h"
 
 #include <QDir>
@@ -15,16 +15,14 @@ namespace {
 
 // A window of normal density: decodes ahead are made for it.
 struct Window {
-    Window() { pictures.setDisplayScale(1.5); }
-    AppDriver::Options options() {
-        AppDriver::Options o;
-        o.pictures = &pictures;
-        return o;
+    Window() : d(AppDriver::Options{}), pictures(d.app().stage().pictures()) {
+        pictures.setDisplayScale(1.5);
     }
-    engine::ImageStore pictures;
+    AppDriver d;
+    engine::PictureStore& pictures;
 };
 
-void settle(AppDriver& d, engine::ImageStore& pictures) {
+void settle(AppDriver& d, engine::PictureStore& pictures) {
     d.settle();
     pictures.settle();
     d.settle();
@@ -36,7 +34,7 @@ void settle(AppDriver& d, engine::ImageStore& pictures) {
 // languages, whatever background it draws.
 TEST(ArtAhead, EveryScreenComesInWithItsPicturesDecoded) {
     Window window;
-    AppDriver d(window.options());
+    AppDriver& d = window.d;
     d.launch();
     auto& scenes = d.app().scenes();
     int moves = 0;
@@ -70,7 +68,7 @@ TEST(ArtAhead, EveryScreenComesInWithItsPicturesDecoded) {
 // menu leads to: no sign, number, petal or heart picture, whatever the app holds.
 TEST(ArtAhead, TheLaunchDecodesOnlyWhatItsFirstScreensNeed) {
     Window window;
-    AppDriver d(window.options());
+    AppDriver& d = window.d;
     // Polish chosen before: the launch goes to the menu.
     d.writeDocument(QStringLiteral("zgodakalkulatorp.txt"), "100");
     d.writeDocument(QStringLiteral("zgodakalkulatora.txt"), "0");
@@ -112,7 +110,7 @@ TEST(ArtAhead, EveryPictureHasItsTwinAtHalfItsSize) {
             QImage(path)
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                 .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        engine::ImageStore store;
+        engine::PictureStore store;
         const QImage decoded =
             store.pixmap(path, pixels).toImage().convertToFormat(fromFull.format());
         ASSERT_EQ(decoded.size(), pixels);
