@@ -22,6 +22,10 @@ const NotSavedTexts kNotSavedEnglish{
 
 }  // namespace
 
+QString languageFlag(Lang lang) {
+    return lang == Lang::En ? QStringLiteral("us-uk-flag.png") : QStringLiteral("poland-flag.png");
+}
+
 void chooseLanguage(ScreenContext& app, const engine::Scene& from, Lang chosen) {
     const LanguagePreference::Stored stored = app.language.choose(chosen);
     app.scenes.go(sceneIn(chosen, QStringLiteral("wybor")), engine::Transition::SlideDown,

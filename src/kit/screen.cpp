@@ -7,6 +7,20 @@
 #include "input/keyboard.h"
 #include "kit/utils.h"
 
+const QString Screen::kHeaderArt = QStringLiteral("b4.png");
+const QString Screen::kTextButtonArt = QStringLiteral("b3.png");
+const QString Screen::kHomeArt = QStringLiteral("home.png");
+const QString Screen::kSettingsArt = QStringLiteral("settings.png");
+const QString Screen::kMenu = QStringLiteral("wybor");
+const QString Screen::kSettings = QStringLiteral("ustawienia_aplikacja");
+
+ArtAhead::Plan Screen::testPlan(const QStringList& art, const QString& next,
+                                const QStringList& atFileSize) {
+    return {QStringList{kHeaderArt, kTextButtonArt, kHomeArt, kSettingsArt} + art,
+            atFileSize,
+            {next, kMenu, kSettings}};
+}
+
 Screen::Screen(ScreenContext& app, Lang lang)
     : engine::Scene(app.stage, app.clock, app.scenes),
       app(app),
@@ -129,7 +143,7 @@ controls::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& i
 }
 
 controls::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
-    auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800}, label, 32);
+    auto* back = addButton(root(), kTextButtonArt, {240, 64}, {kCentreX, 800}, label, 32);
     input::setKeyRole(back, input::KeyRole::Back);
     onTap(back, [this, firstScreen] {
         playClick();
@@ -150,7 +164,7 @@ engine::ImageItem* Screen::addBackground() {
 void Screen::addHeader(const QString& title, TitleFit fit) {
     // In front of all the screen's content, whenever that is made and wherever it moves (a
     // plucked petal flies under it); only what lies over the screen and alerts come first.
-    auto* bar = addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
+    auto* bar = addImage(root(), kHeaderArt, {800, 80}, {kCentreX, 20});
     bar->setZValue(kHeaderZ);
     auto* text = addText(root(), title, 36, {kCentreX, 20}, Qt::black);
     text->setBoxWidth(500, Qt::AlignHCenter);
@@ -164,7 +178,7 @@ void Screen::addCornerButtons(bool home, bool settings) {
     auto corner = [this](const QString& imageName, double x, const QString& target) {
         auto* button = addButton(root(), imageName, {60, 60}, {x, 800});
         const bool pl = lang == Lang::Pl;
-        if (target == QStringLiteral("wybor")) {
+        if (target == kMenu) {
             input::setKeyRole(button, input::KeyRole::Home);
             button->setAccessibleName(pl ? QStringLiteral("Strona główna")
                                          : QStringLiteral("Home"));
@@ -181,10 +195,8 @@ void Screen::addCornerButtons(bool home, bool settings) {
             goTo(target, engine::Transition::SlideUp);
         });
     };
-    if (home) corner(QStringLiteral("home.png"), kCentreX - 200, QStringLiteral("wybor"));
-    if (settings)
-        corner(QStringLiteral("settings.png"), kCentreX + 200,
-               QStringLiteral("ustawienia_aplikacja"));
+    if (home) corner(kHomeArt, kCentreX - 200, kMenu);
+    if (settings) corner(kSettingsArt, kCentreX + 200, kSettings);
 }
 
 void Screen::onTap(controls::ImageButton* button, std::function<void()> action) {

@@ -31,6 +31,19 @@ public:
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
+    // The kit's own art, named here once: the header's bar, the face of the text buttons (Back
+    // among them), the two corner buttons.
+    static const QString kHeaderArt;
+    static const QString kTextButtonArt;
+    static const QString kHomeArt;
+    static const QString kSettingsArt;
+    // Where the corner buttons lead, by base name.
+    static const QString kMenu;
+    static const QString kSettings;
+    // The plan of a test's screen (entry or result): the kit's art and its own, and where it
+    // leads: on to `next`, home and to the settings.
+    static ArtAhead::Plan testPlan(const QStringList& art, const QString& next,
+                                   const QStringList& atFileSize = {});
     // The header bar and its title stand above the rest of a screen's content (at 0).
     static constexpr double kHeaderZ = 10;
 
@@ -101,10 +114,11 @@ protected:
 };
 
 // Registers a screen kind under its Polish name and its English twin ("_angielski"), each with
-// its own texts.
+// its own texts, and the plan of its art (the twins share it).
 template <class S, class Texts>
 void registerBothLanguages(ScreenContext& app, const QString& polishName, const Texts& polish,
-                           const Texts& english) {
+                           const Texts& english, ArtAhead::Plan plan) {
+    app.ahead.plan(polishName, std::move(plan));
     app.scenes.add(polishName,
                    [&app, &polish] { return std::make_unique<S>(app, Lang::Pl, polish); });
     app.scenes.add(polishName + QStringLiteral("_angielski"),

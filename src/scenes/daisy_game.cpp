@@ -6,6 +6,7 @@
 #include "engine/touch.h"
 #include "kit/result_screen.h"
 #include "rules/daisy.h"
+#include "scenes/daisy_art.h"
 #include "scenes/registry.h"
 
 #include <QPainterPath>
@@ -123,7 +124,7 @@ public:
         card.lang = lang;
         card.title = texts_.title;
         card.gauge = ShareCard::Gauge::Picture;
-        card.picture = QStringLiteral("stokrotka.png");
+        card.picture = kDaisyArt;
         card.headline = word_->text();
         card.paragraph = verdict_->text();
         card.paragraphColor = kVerdictPink;
@@ -166,7 +167,7 @@ private:
         centre_ = new DaisyControl(root());
         centre_->setPos(kCentreX, kCentreY);
         centre_->setName(QStringLiteral("daisy"));
-        const QPixmap picture = image(QStringLiteral("platek1.png"));
+        const QPixmap picture = image(kPetalArt);
         // The petals sway every frame: they are drawn together, apart from the window.
         layer_ = new engine::PictureLayer(
             QRectF(kCentreX - kReach, kCentreY - kReach, 2 * kReach, 2 * kReach), root());
@@ -190,7 +191,7 @@ private:
             // A daisy at rest with motion reduced: nothing runs while nobody plucks.
             if (!app.stage.reducedMotion()) sway(petal);
         }
-        addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
+        addImage(root(), kDaisyCentreArt, {100, 100}, {kCentreX, kCentreY});
         engine::AccessInfo access(QAccessible::Button, texts_.pluck);
         access.focusable = true;
         access.press = [this] { pluckNext(); };
@@ -285,6 +286,7 @@ private:
 }  // namespace
 
 void registerDaisyGame(ScreenContext& app) {
-    registerBothLanguages<DaisyGame>(app, QStringLiteral("kocha_nie_kocha_wyniki"), kPolish,
-                                     kEnglish);
+    registerBothLanguages<DaisyGame>(
+        app, QStringLiteral("kocha_nie_kocha_wyniki"), kPolish, kEnglish,
+        Screen::testPlan({kPetalArt, kDaisyCentreArt}, QStringLiteral("kocha_nie_kocha")));
 }

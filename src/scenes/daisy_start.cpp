@@ -2,6 +2,7 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "kit/screen.h"
+#include "scenes/daisy_art.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -38,14 +39,13 @@ private:
         invitation->setName(QStringLiteral("invitation"));
 
         // A picture only: it grows into view and takes no touches.
-        auto* daisy =
-            addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 445});
+        auto* daisy = addImage(root(), kDaisyArt, {264, 260}, {kCentreX, 445});
         if (!app.stage.reducedMotion()) {
             daisy->setScale(0.1);
             clock().tween(this, daisy, {{engine::Prop::Scale, 1}}, 1000);
         }
 
-        auto* start = addButton(root(), QStringLiteral("b3.png"), {320, 72}, {kCentreX, 668},
+        auto* start = addButton(root(), kTextButtonArt, {320, 72}, {kCentreX, 668},
                                 QStringLiteral("Start"), 36);
         onTap(start, [this] {
             playClick();
@@ -61,5 +61,7 @@ private:
 }  // namespace
 
 void registerDaisyStart(ScreenContext& app) {
-    registerBothLanguages<DaisyStart>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish);
+    registerBothLanguages<DaisyStart>(
+        app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish,
+        Screen::testPlan({kDaisyArt}, QStringLiteral("kocha_nie_kocha_wyniki")));
 }

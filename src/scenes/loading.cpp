@@ -6,14 +6,15 @@
 
 namespace {
 
+const QString kHeartsArt = QStringLiteral("hearts2.png");
+
 class Loading final : public Screen {
 public:
     explicit Loading(ScreenContext& app) : Screen(app, Lang::Pl) {}
 
 private:
     void build() override {
-        addImage(root(), QStringLiteral("hearts2.png"), {236, 200},
-                 {kCentreX, engine::Stage::kHeight / 2});
+        addImage(root(), kHeartsArt, {236, 200}, {kCentreX, engine::Stage::kHeight / 2});
         route();
     }
 
@@ -42,5 +43,7 @@ private:
 }  // namespace
 
 void registerLoading(ScreenContext& app) {
+    app.ahead.plan(QStringLiteral("ladowanie"),
+                   {{kHeartsArt}, {}, {Screen::kMenu, QStringLiteral("ustawienia_angielski")}});
     app.scenes.add(QStringLiteral("ladowanie"), [&app] { return std::make_unique<Loading>(app); });
 }

@@ -103,8 +103,8 @@ private:
         first_->setLabel(texts_.yourName);
         second_->setLabel(texts_.partnerName);
 
-        auto* calculate = addButton(root(), QStringLiteral("b3.png"), {300, 80}, {kCentreX, 470},
-                                    texts_.calculate, 36);
+        auto* calculate =
+            addButton(root(), kTextButtonArt, {300, 80}, {kCentreX, 470}, texts_.calculate, 36);
         onTap(calculate, [this] { calculateTapped(); });
 
         auto* intro = addText(root(), texts_.intro, 23, {kCentreX, 530});
@@ -119,7 +119,7 @@ private:
     void frame(double y, double fromX) {
         // With motion reduced the frames stand in place from the start.
         if (app.stage.reducedMotion()) fromX = kCentreX;
-        auto* item = addImage(root(), QStringLiteral("b3.png"), kFrameSize, {fromX, y});
+        auto* item = addImage(root(), kTextButtonArt, kFrameSize, {fromX, y});
         if (fromX != kCentreX)
             clock().tween(this, item, {{engine::Prop::X, kCentreX}}, kFrameInMs,
                           engine::Easing::OutQuad);
@@ -159,5 +159,6 @@ private:
 }  // namespace
 
 void registerNamesEntry(ScreenContext& app) {
-    registerBothLanguages<NamesEntry>(app, QStringLiteral("imiona"), kPolish, kEnglish);
+    registerBothLanguages<NamesEntry>(app, QStringLiteral("imiona"), kPolish, kEnglish,
+                                      Screen::testPlan({}, QStringLiteral("imiona_wyniki")));
 }

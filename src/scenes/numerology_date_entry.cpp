@@ -108,8 +108,8 @@ private:
         label->setBoxWidth(kIntroWidth, Qt::AlignHCenter);
         label->setName(QStringLiteral("label"));
 
-        auto* confirm = addButton(root(), QStringLiteral("b3.png"), kConfirmSize,
-                                  {kCentreX, kConfirmY}, t.confirm, 36);
+        auto* confirm =
+            addButton(root(), kTextButtonArt, kConfirmSize, {kCentreX, kConfirmY}, t.confirm, 36);
         onTap(confirm, [this] { confirmTapped(); });
 
         const widgets::DatePickerWheel wheels(
@@ -167,7 +167,9 @@ private:
 
 void registerNumerologyDateEntry(ScreenContext& app) {
     registerBothLanguages<NumerologyDateEntry>(app, QStringLiteral("numerologiczny_partnerski"),
-                                               kUserStepPl, kUserStepEn);
+                                               kUserStepPl, kUserStepEn,
+                                               Screen::testPlan({}, kUserStepPl.next));
     registerBothLanguages<NumerologyDateEntry>(
-        app, QStringLiteral("numerologiczny_partnerski_data"), kPartnerStepPl, kPartnerStepEn);
+        app, QStringLiteral("numerologiczny_partnerski_data"), kPartnerStepPl, kPartnerStepEn,
+        Screen::testPlan({}, kPartnerStepPl.next));
 }

@@ -40,6 +40,14 @@ const NumerologyResultTexts kEnglish{
     kNumerologyEn,
 };
 
+// The test's first screen, where Back leads.
+const QString kFirstStep = QStringLiteral("numerologiczny_partnerski");
+
+// The picture of a life number.
+QString numberArt(int n) {
+    return QStringLiteral("%1.png").arg(n);
+}
+
 bool isLifeNumber(const std::optional<int>& n) {
     return n && *n >= 1 && *n <= 9;
 }
@@ -76,7 +84,7 @@ private:
 
         addBackground();
         // Back acts at once, even while the screen is still coming in.
-        addBackButton(texts_.back, QStringLiteral("numerologiczny_partnerski"));
+        addBackButton(texts_.back, kFirstStep);
         addCornerButtons(true, true);
 
         numbers_ = {pierwsza_liczba, druga_liczba};
@@ -99,8 +107,7 @@ private:
             text->setName(name + QStringLiteral("Caption%1").arg(line + 1));
         }
         // A plain picture: it takes no touches.
-        const QString picture =
-            isLifeNumber(n) ? QStringLiteral("%1.png").arg(*n) : QStringLiteral("");
+        const QString picture = isLifeNumber(n) ? numberArt(*n) : QString();
         if (picture.isEmpty()) return picture;
         auto* image = addImage(root(), picture, {layout::kPictureSize, layout::kPictureSize},
                                {x, layout::kPictureY});
@@ -151,6 +158,9 @@ private:
 }  // namespace
 
 void registerNumerologyResult(ScreenContext& app) {
+    QStringList numbers;
+    for (int n = 1; n <= 9; ++n) numbers << numberArt(n);
     registerBothLanguages<NumerologyResult>(app, QStringLiteral("numerologiczny_partnerski_wyniki"),
-                                            kPolish, kEnglish);
+                                            kPolish, kEnglish,
+                                            Screen::testPlan(numbers, kFirstStep));
 }

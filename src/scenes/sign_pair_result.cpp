@@ -228,8 +228,15 @@ private:
 }  // namespace
 
 void registerSignPairResult(ScreenContext& app) {
+    // Each sign's picture, and the match bar's art at the size of its files.
+    auto plan = [](const PairResultTexts& texts) {
+        const SignTable& signs = texts.signs();
+        return Screen::testPlan(
+            QStringList(signs.pictures.begin(), signs.pictures.end()), texts.selection,
+            {widgets::progressBar3::kSheetArt, widgets::progressBar3::kMaskArt});
+    };
     registerBothLanguages<SignPairResult>(app, QStringLiteral("partnerskiwynik"), kZodiacPl,
-                                          kZodiacEn);
+                                          kZodiacEn, plan(kZodiacPl));
     registerBothLanguages<SignPairResult>(app, QStringLiteral("partnerski_chinski_wynik"),
-                                          kChinesePl, kChineseEn);
+                                          kChinesePl, kChineseEn, plan(kChinesePl));
 }

@@ -89,8 +89,8 @@ private:
         wheel_->setPos(kCentreX, kWheelY);
         wheel_->setName(QStringLiteral("wheel"));
 
-        auto* confirm = addButton(root(), QStringLiteral("b3.png"), {300, 80},
-                                  {kCentreX, kConfirmY}, texts_.confirm, 36);
+        auto* confirm =
+            addButton(root(), kTextButtonArt, {300, 80}, {kCentreX, kConfirmY}, texts_.confirm, 36);
         onTap(confirm, [this] {
             if (confirming_) return;
             confirming_ = true;
@@ -127,7 +127,7 @@ private:
 
 void registerSignPairSelection(ScreenContext& app) {
     registerBothLanguages<SignPairSelection>(app, QStringLiteral("partnerski"), kZodiacPl,
-                                             kZodiacEn);
+                                             kZodiacEn, Screen::testPlan({}, kZodiacPl.result));
     registerBothLanguages<SignPairSelection>(app, QStringLiteral("partnerski_chinski"), kChinesePl,
-                                             kChineseEn);
+                                             kChineseEn, Screen::testPlan({}, kChinesePl.result));
 }
