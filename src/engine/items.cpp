@@ -70,14 +70,16 @@ QPixmap ImageItem::devicePixmap(QSize pixels, bool live) {
     // A pixel of rounding either way is no reason for another copy.
     const QSize off = pixmap_.size() - pixels;
     if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
+    // The copy it drew last, while its size holds: the item keeps what it shows, whatever the
+    // store lets go.
+    if (scaled_.size() == pixels) return scaled_;
     // A picture the stage's store handed out comes at any size from there.
     if (PictureStore* store = PictureStore::of(scene()); store && !source_.isEmpty()) {
         const QPixmap p = live ? store->ifReady(source_, pixels) : store->pixmap(source_, pixels);
-        if (!p.isNull()) return p;
+        if (!p.isNull()) return scaled_ = p;
         if (live) return pixmap_;
     }
-    if (scaled_.size() != pixels)
-        scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return scaled_;
 }
 
@@ -113,13 +115,13 @@ void ImageItem::setMaskOffset(QPointF offset) {
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
     if (pixmap_.isNull()) return;
+    // On a window (not rendered into a picture), a new scale does not wait for its copies.
+    const bool live = widget != nullptr;
     if (!mask_.isNull()) {
-        paintMasked(painter);
+        paintMasked(painter, live);
         return;
     }
     const QTransform device = painter->deviceTransform();
-    // On a window (not rendered into a picture), a new scale does not wait for its copies.
-    const bool live = widget != nullptr;
     // Scaled by an animation (a press, a growing flower), the copy stays the one for its own
     // size, so that no frame waits for a new one.
     const double own = std::sqrt(std::abs(sceneTransform().determinant()));
@@ -167,7 +169,7 @@ bool ImageItem::coversItsRect() const {
            sceneTransform().m22() > 0;
 }
 
-void ImageItem::paintMasked(QPainter* painter) {
+void ImageItem::paintMasked(QPainter* painter, bool live) {
     // Compose image and mask offscreen at the device resolution, then draw the result.
     const QTransform device = painter->deviceTransform();
     const double scale = std::max(1.0, std::sqrt(std::abs(device.determinant())));
@@ -184,7 +186,8 @@ void ImageItem::paintMasked(QPainter* painter) {
             maskSize_);
         p.drawImage(maskRect, mask_);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.drawPixmap(rect_, devicePixmap(pixels), QRectF(0, 0, pixels.width(), pixels.height()));
+        const QPixmap picture = devicePixmap(pixels, live);
+        p.drawPixmap(rect_, picture, QRectF(picture.rect()));
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(rect_, layer);

@@ -69,11 +69,11 @@ private:
     // The copy for a size on the device. Painted on a window (live), a size the store has
     // not decoded yet gives the pixmap in hand, to be drawn scaled, until the store has it.
     QPixmap devicePixmap(QSize pixels, bool live = false);
-    void paintMasked(QPainter* painter);
+    void paintMasked(QPainter* painter, bool live);
     QPixmap pixmap_;
     QString file_;    // the asset it shows, as the screen named it
     QString source_;  // the file, when the pixmap came from the stage's store
-    QPixmap scaled_;  // otherwise: the pixmap at the size last drawn
+    QPixmap scaled_;  // the copy at the size last drawn, from the store or scaled from pixmap_
     QRectF rect_;
     Anchor anchor_ = Anchor::Centre;
     QImage mask_;

@@ -358,7 +358,22 @@ void PictureStore::setAhead(QList<QPair<QString, QSizeF>> pictures) {
         else
             ++it;
     }
+    // Nor is a file's picture that no screen near is to show: those on show are kept by their
+    // items. (Without a window, nothing is decoded ahead: the recent stay within the budget.)
+    QList<Entries::iterator> unwanted;
+    for (auto it = files_.cbegin(); scaled_ && it != files_.cend(); ++it)
+        if (!wanted.contains(it.key())) unwanted.append(*it);
+    for (const Entries::iterator& entry : std::as_const(unwanted)) drop(entry);
     sizeBudget();
+    // Once the screen left is gone too (in this same event), what they held goes back.
+    if (!std::exchange(giveBackAsked_, true))
+        QMetaObject::invokeMethod(
+            &receiver_,
+            [this] {
+                giveBackAsked_ = false;
+                giveBack();
+            },
+            Qt::QueuedConnection);
     if (scaled_ && !scaleHeld_.isActive()) decodeAhead();
 }
 
@@ -432,10 +447,15 @@ void PictureStore::arrived(const FileKey& key, const std::shared_ptr<FileJob>& j
     if (it == decoding_.end() || *it != job) return;
     decoding_.erase(it);
     take(key, job);
+    if (decoding_.isEmpty()) giveBack();
+}
+
+void PictureStore::giveBack() {
 #ifdef __GLIBC__
-    // Each decode read its file at full size and let it go; the workers' heaps keep such
-    // memory for later unless told: once the last decode is in, it goes back to the system.
-    if (decoding_.isEmpty()) malloc_trim(0);
+    // Each decode read its file at full size and let it go, and a screen left lets its
+    // pictures go; the heaps keep such memory for later unless told: it goes back to the
+    // system.
+    malloc_trim(0);
 #endif
 }
 

@@ -83,8 +83,9 @@ public:
     void setHold(int ms) { scaleHeld_.setInterval(ms); }
     // The pictures wanted soon, each at a size in design units (at the display scale; an empty
     // size for the file's own): those not held are decoded on a worker, in this order, once
-    // the store has a display scale. Decodes still queued for pictures no longer wanted, and
-    // asked for by no window, are dropped. The budget is sized to hold them and a margin.
+    // the store has a display scale. Then the pictures of files no longer wanted go, and so do
+    // decodes still queued for them that no window asks for. The budget is sized to hold them
+    // and a margin.
     void setAhead(QList<QPair<QString, QSizeF>> pictures);
     // Whether a picture is still being made, or one still to begin (ahead, or held).
     bool busy() const;
@@ -146,6 +147,8 @@ private:
     void arrived(const TextLook& look, const std::shared_ptr<TextJob>& job);
     void take(const FileKey& key, const std::shared_ptr<FileJob>& job);
     void repaintWindows();
+    // Hands the memory the heaps keep free back to the system.
+    void giveBack();
     QPixmap smallerFromCache(const QString& path, QSize pixels);
 
     Entries lru_;  // most recent first
@@ -164,6 +167,7 @@ private:
     QTimer scaleHeld_;
     bool scaled_ = false;              // given a display scale once
     bool repaintWhenSettled_ = false;  // a window drew a stand-in meanwhile
+    bool giveBackAsked_ = false;
     double scale_ = 1;
     qint64 used_ = 0;
     qint64 budget_ = 64ll << 20;

@@ -38,7 +38,7 @@ QString ArtAhead::takeBackground() {
     return name;
 }
 
-QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene) {
+QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene, const QString& next) {
     QList<QPair<QString, QSizeF>> wanted;
     QSet<QString> seen;
     auto add = [&](const QString& name, bool fileSize) {
@@ -57,7 +57,10 @@ QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene) {
     addPlan(*own);
     // The next screen's background first among theirs: every screen but the first draws one.
     add(upcomingBackground(), false);
-    for (const QString& next : own->next)
-        if (const Plan* plan = planOf(next)) addPlan(*plan);
+    const bool dense = images_.displayScale() > kDenseScale;
+    for (const QString& then : own->next) {
+        if (dense && then != baseOf(next)) continue;
+        if (const Plan* plan = planOf(then)) addPlan(*plan);
+    }
     return wanted;
 }

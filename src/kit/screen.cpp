@@ -145,10 +145,13 @@ controls::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& i
 controls::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
     auto* back = addButton(root(), kTextButtonArt, {240, 64}, {kCentreX, 800}, label, 32);
     input::setKeyRole(back, input::KeyRole::Back);
-    onTap(back, [this, firstScreen] {
-        playClick();
-        goTo(firstScreen, engine::Transition::SlideRight);
-    });
+    onTap(
+        back,
+        [this, firstScreen] {
+            playClick();
+            goTo(firstScreen, engine::Transition::SlideRight);
+        },
+        firstScreen);
     return back;
 }
 
@@ -190,19 +193,25 @@ void Screen::addCornerButtons(bool home, bool settings) {
             button->setScale(0.1);
             clock().tween(this, button, {{engine::Prop::Scale, 1}}, kMoveMs);
         }
-        onTap(button, [this, target] {
-            playClick();
-            goTo(target, engine::Transition::SlideUp);
-        });
+        onTap(
+            button,
+            [this, target] {
+                playClick();
+                goTo(target, engine::Transition::SlideUp);
+            },
+            target);
     };
     if (home) corner(kHomeArt, kCentreX - 200, kMenu);
     if (settings) corner(kSettingsArt, kCentreX + 200, kSettings);
 }
 
-void Screen::onTap(controls::ImageButton* button, std::function<void()> action) {
-    button->onTap = [this, button, action = std::move(action)] {
+void Screen::onTap(controls::ImageButton* button, std::function<void()> action,
+                   const QString& leadsTo) {
+    button->onTap = [this, button, action = std::move(action), leadsTo] {
         if (button->pressing()) return;
         button->setPressing(true);
+        if (!leadsTo.isEmpty() && app.stage.pictures().displayScale() > ArtAhead::kDenseScale)
+            app.stage.pictures().setAhead(app.ahead.wantedWhile(name(), leadsTo));
         utils.click(this, button, [this, button, action](QGraphicsObject*) {
             button->setPressing(false);
             if (scenes().isCurrent(this)) action();

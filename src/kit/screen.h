@@ -93,8 +93,10 @@ protected:
     void addCornerButtons(bool home, bool settings);
 
     // A tap runs the press animation, then the action (unless the screen is leaving by then).
-    // Taps during a running press animation are ignored, so an action never runs twice.
-    void onTap(controls::ImageButton* button, std::function<void()> action);
+    // Taps during a running press animation are ignored, so an action never runs twice. A
+    // button that leads to a screen (by base name) has its art decoded during the press.
+    void onTap(controls::ImageButton* button, std::function<void()> action,
+               const QString& leadsTo = {});
     void playClick();
 
     ScreenContext& app;

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The game the Start button leads to.
+const QString kGame = QStringLiteral("kocha_nie_kocha_wyniki");
+
 struct DaisyStartTexts {
     QString title;
     QString invitation;
@@ -47,10 +50,13 @@ private:
 
         auto* start = addButton(root(), kTextButtonArt, {320, 72}, {kCentreX, 668},
                                 QStringLiteral("Start"), 36);
-        onTap(start, [this] {
-            playClick();
-            goTo(QStringLiteral("kocha_nie_kocha_wyniki"), engine::Transition::SlideLeft);
-        });
+        onTap(
+            start,
+            [this] {
+                playClick();
+                goTo(kGame, engine::Transition::SlideLeft);
+            },
+            kGame);
 
         addCornerButtons(true, true);
     }
@@ -61,7 +67,6 @@ private:
 }  // namespace
 
 void registerDaisyStart(ScreenContext& app) {
-    registerBothLanguages<DaisyStart>(
-        app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish,
-        Screen::testPlan({kDaisyArt}, QStringLiteral("kocha_nie_kocha_wyniki")));
+    registerBothLanguages<DaisyStart>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish,
+                                      Screen::testPlan({kDaisyArt}, kGame));
 }

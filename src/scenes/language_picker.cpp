@@ -20,8 +20,8 @@ private:
                 playClick();
                 chooseLanguage(app, *this, chosen);
             };
-            onTap(wide, pick);
-            onTap(icon, pick);
+            onTap(wide, pick, kMenu);
+            onTap(icon, pick, kMenu);
         };
         choice(QStringLiteral("English"), 140, Lang::En);
         choice(QStringLiteral("Polski"), 240, Lang::Pl);

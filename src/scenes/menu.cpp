@@ -50,10 +50,13 @@ private:
                           QString::fromUtf8(entry.*texts_.label), 30);
             button->setHandOff(scroll_);
             const QString target = QString::fromLatin1(entry.scene);
-            onTap(button, [this, target] {
-                playClick();
-                goTo(target, engine::Transition::SlideDown);
-            });
+            onTap(
+                button,
+                [this, target] {
+                    playClick();
+                    goTo(target, engine::Transition::SlideDown);
+                },
+                target);
         }
 
         addBackground();

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The result the Calculate button leads to.
+const QString kResult = QStringLiteral("imiona_wyniki");
+
 struct NamesTexts {
     QString title;
     QString yourName;
@@ -74,8 +77,7 @@ public:
         Screen::willHide();
         // The fields live over the screens and do not move with the transition: they follow
         // the screen out to the result, and go at once on any other way out.
-        if (scenes().currentName() == local(QStringLiteral("imiona_wyniki")) &&
-            !app.stage.reducedMotion()) {
+        if (scenes().currentName() == local(kResult) && !app.stage.reducedMotion()) {
             for (controls::TextField* field : {first_, second_}) {
                 if (!field) continue;
                 field->setEnabled(false);
@@ -105,7 +107,8 @@ private:
 
         auto* calculate =
             addButton(root(), kTextButtonArt, {300, 80}, {kCentreX, 470}, texts_.calculate, 36);
-        onTap(calculate, [this] { calculateTapped(); });
+        onTap(
+            calculate, [this] { calculateTapped(); }, kResult);
 
         auto* intro = addText(root(), texts_.intro, 23, {kCentreX, 530});
         intro->setAnchor(engine::Anchor::TopCentre);
@@ -148,7 +151,7 @@ private:
             app.services.alerts.show(texts_.alertTitle, texts_.alertMessage, texts_.alertButton);
             return;
         }
-        goTo(QStringLiteral("imiona_wyniki"), engine::Transition::SlideLeft);
+        goTo(kResult, engine::Transition::SlideLeft);
     }
 
     const NamesTexts& texts_;
@@ -160,5 +163,5 @@ private:
 
 void registerNamesEntry(ScreenContext& app) {
     registerBothLanguages<NamesEntry>(app, QStringLiteral("imiona"), kPolish, kEnglish,
-                                      Screen::testPlan({}, QStringLiteral("imiona_wyniki")));
+                                      Screen::testPlan({}, kResult));
 }

@@ -110,7 +110,8 @@ private:
 
         auto* confirm =
             addButton(root(), kTextButtonArt, kConfirmSize, {kCentreX, kConfirmY}, t.confirm, 36);
-        onTap(confirm, [this] { confirmTapped(); });
+        onTap(
+            confirm, [this] { confirmTapped(); }, step_.next);
 
         const widgets::DatePickerWheel wheels(
             lang == Lang::En ? widgets::DateWheels::englishMonths()

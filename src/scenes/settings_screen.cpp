@@ -85,10 +85,13 @@ private:
             addButton(scroll_->content(), languageFlag(chosen), {60, 40}, {kCentreX - 150, y});
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
-            onTap(b, [this, chosen] {
-                playClick();
-                chooseLanguage(app, *this, chosen);
-            });
+            onTap(
+                b,
+                [this, chosen] {
+                    playClick();
+                    chooseLanguage(app, *this, chosen);
+                },
+                kMenu);
         }
     }
 

@@ -91,11 +91,14 @@ private:
 
         auto* confirm =
             addButton(root(), kTextButtonArt, {300, 80}, {kCentreX, kConfirmY}, texts_.confirm, 36);
-        onTap(confirm, [this] {
-            if (confirming_) return;
-            confirming_ = true;
-            confirmWhenAtRest();
-        });
+        onTap(
+            confirm,
+            [this] {
+                if (confirming_) return;
+                confirming_ = true;
+                confirmWhenAtRest();
+            },
+            texts_.result);
 
         addCornerButtons(true, true);
         addHeader(texts_.title, TitleFit::OneLine);

@@ -195,6 +195,33 @@ TEST_F(PictureStoreTest, KeepsTheRecentWithinItsBudget) {
     EXPECT_TRUE(store.pathOf(second).isEmpty());
 }
 
+// Decoded files and drawn texts share the one budget, the least recent going first of either.
+TEST_F(PictureStoreTest, FilesAndTextsShareOneBudget) {
+    const QString path = file(QStringLiteral("t.png"), 64, 64, grey);
+    const qint64 one = 32 * 32 * 4;
+    store.setBudget(2 * one);
+    store.pixmap(path, {32, 32});
+    const engine::TextLook look{QStringLiteral("Tak"),
+                                engine::TextItem::systemFont(20),
+                                Qt::white,
+                                0,
+                                Qt::AlignLeft,
+                                QRectF(0, 0, 32, 32),
+                                1,
+                                true};
+    const QImage drawn = store.text(look);
+    ASSERT_EQ(drawn.size(), QSize(32, 32));
+    EXPECT_EQ(store.bytesUsed(), 2 * one);
+    EXPECT_EQ(store.text(look).cacheKey(), drawn.cacheKey());
+    // Another text pushes out the file's picture, now the least recent.
+    engine::TextLook other = look;
+    other.text = QStringLiteral("Nie");
+    store.text(other);
+    EXPECT_EQ(store.bytesUsed(), 2 * one);
+    EXPECT_TRUE(store.heldFiles().isEmpty());
+    EXPECT_EQ(store.text(look).cacheKey(), drawn.cacheKey());
+}
+
 TEST_F(PictureStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
     const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
     const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
@@ -222,7 +249,7 @@ TEST_F(PictureStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
 }
 
 // What is wanted ahead is decoded once there is a scale, each at its size (an empty size for
-// the file's own); a new list is decoded as it comes, and what was held stays while it fits.
+// the file's own); a new list is decoded as it comes, and what it no longer wants goes.
 TEST_F(PictureStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
     const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
     const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
@@ -235,9 +262,10 @@ TEST_F(PictureStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
     EXPECT_EQ(store.heldFiles(), (QSet<QString>{a, c}));
     EXPECT_EQ(store.bytesUsed(), (40 * 20 + 12 * 8) * 4);
     const int waits = store.waits();
-    store.setAhead({{b, {10, 10}}});
+    store.setAhead({{b, {10, 10}}, {c, {}}});
     store.settle();
-    EXPECT_EQ(store.heldFiles(), (QSet<QString>{a, b, c}));
+    EXPECT_EQ(store.heldFiles(), (QSet<QString>{b, c}));
+    EXPECT_EQ(store.bytesUsed(), (20 * 20 + 12 * 8) * 4);
     // Asked for now, each is there at once.
     EXPECT_EQ(store.atDisplayScale(b, {10, 10}).size(), QSize(20, 20));
     EXPECT_EQ(store.pixmap(c, {12, 8}).size(), QSize(12, 8));
