@@ -105,6 +105,10 @@ void ImageItem::setMask(const QPixmap& mask, QSizeF maskSize, QPointF offset) {
     }
     maskSize_ = maskSize;
     maskOffset_ = offset;
+    // Image and mask are composed anew at every paint: Qt keeps the result at the window's
+    // pixels, to put down again as the item moves (a slide), until the mask moves or the
+    // scale changes.
+    setCacheMode(DeviceCoordinateCache);
     update();
 }
 
@@ -118,7 +122,9 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     // On a window (not rendered into a picture), a new scale does not wait for its copies.
     const bool live = widget != nullptr;
     if (!mask_.isNull()) {
-        paintMasked(painter, live);
+        // Qt paints a cached item into its cache without naming the window: a pixmap is what
+        // the cache is made of, where a picture rendered apart is an image.
+        paintMasked(painter, live || painter->device()->devType() == QInternal::Pixmap);
         return;
     }
     const QTransform device = painter->deviceTransform();
