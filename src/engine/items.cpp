@@ -294,12 +294,6 @@ TextLook TextItem::look(double scale, bool antialiased) const {
     return {text_, font_, color_, boxWidth_, align_, rect_, same, antialiased};
 }
 
-TextLook TextItem::quick(const TextLook& look) const {
-    TextLook stand = look;
-    stand.scale = 0.95 * kLargestCachedGlyph / std::max(1, font_.pixelSize());
-    return stand;
-}
-
 QVariant TextItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemSceneHasChanged) drawAhead();
     return QGraphicsObject::itemChange(change, value);
@@ -312,70 +306,39 @@ void TextItem::drawAhead() {
         this,
         [this] {
             aheadAsked_ = false;
-            const PictureStore* store = PictureStore::of(scene());
+            PictureStore* store = PictureStore::of(scene());
             // The scale of the window's stage; a window's view draws text antialiased.
             if (!store || !isVisible() || !large(store->displayScale())) return;
             const TextLook want = look(store->displayScale(), true);
-            PictureStore& pictures = *PictureStore::of(scene());
-            if (QImage ready = pictures.textIfReady(want, this); !ready.isNull()) {
-                keep(std::move(ready), want, false);
-                return;
-            }
-            // Shown at once (a scroll area's text does not slide in): its stand-in is made
-            // now, in an event of its own, not in the window's next paint with all the others.
-            if (sceneBoundingRect().intersects(scene()->sceneRect()))
-                keep(standIn(pictures, want), want, true);
-            else
-                pictures.textIfReady(quick(want), nullptr, 1);
+            if (QImage ready = store->textIfReady(want, this); !ready.isNull())
+                keep(std::move(ready), want);
         },
         Qt::QueuedConnection);
 }
 
-void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {
+void TextItem::keep(QImage picture, const TextLook& look) {
     drawn_ = std::move(picture);
     drawnLook_ = look;
-    standIn_ = standIn;
-}
-
-QImage TextItem::quickPicture(PictureStore& pictures, const TextLook& want) const {
-    const TextLook small = quick(want);
-    QImage picture = pictures.textIfReady(small, nullptr, 1);
-    return picture.isNull() ? pictures.text(small) : picture;
-}
-
-QImage TextItem::standIn(PictureStore& pictures, const TextLook& want) const {
-    const QImage picture = quickPicture(pictures, want);
-    QImage scaled(want.pixels(), QImage::Format_ARGB32_Premultiplied);
-    scaled.fill(Qt::transparent);
-    QPainter painter(&scaled);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(scaled.rect()), picture);
-    return scaled;
 }
 
 const QImage& TextItem::pictureFor(const TextLook& want, bool live) {
-    if (!drawn_.isNull() && !standIn_ && drawnLook_ == want) return drawn_;
+    if (!drawn_.isNull() && drawnLook_ == want) return drawn_;
     PictureStore* store = PictureStore::of(scene());
     if (!store) {
-        keep(want.render(), want, false);
+        keep(want.render(), want);
         return drawn_;
     }
-    PictureStore& pictures = *store;
-    if (!live) {
-        keep(pictures.text(want), want, false);
-        return drawn_;
+    // A new scale while the text has the picture of another (a window edge dragged): the old
+    // one, put down scaled, until the scale holds, not a picture for every passing scale.
+    if (live && !drawn_.isNull() && drawnLook_.sameTextAs(want)) {
+        if (QImage ready = store->textIfReady(want, this, true); !ready.isNull()) {
+            keep(std::move(ready), want);
+            return drawn_;
+        }
+        if (store->holding()) return drawn_;
     }
-    // A new scale while the text has the picture of another (a window edge dragged): asked
-    // for once the scale holds, not for every passing one.
-    const bool passing = !drawn_.isNull() && drawnLook_.sameTextAs(want);
-    if (QImage ready = pictures.textIfReady(want, this, 0, passing); !ready.isNull()) {
-        keep(std::move(ready), want, false);
-        return drawn_;
-    }
-    // Until it is in: what it has of this text (the picture of another scale, or the
-    // stand-in), or else the quick picture, put down scaled.
-    if (drawn_.isNull() || !drawnLook_.sameTextAs(want))
-        keep(quickPicture(pictures, want), quick(want), true);
+    // Drawn on a worker as soon as the text was made, or waited for, or drawn now.
+    keep(store->text(want), want);
     return drawn_;
 }
 
@@ -410,7 +373,7 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     if (drawnLook_.scale == want.scale) {
         painter->drawImage(QPointF(0, 0), picture);
     } else {
-        // A stand-in, until the picture at this scale is in.
+        // The picture of the old scale, until the scale holds.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(QRectF(QPointF(0, 0), QSizeF(want.pixels())), picture);
     }

@@ -119,20 +119,12 @@ private:
     TextLook look(double scale, bool antialiased) const;
     // Whether its glyphs pass the size Qt's raster engine keeps.
     bool large(double scale) const;
-    // The text at the largest size whose glyphs Qt keeps, quick to draw.
-    TextLook quick(const TextLook& look) const;
-    // The quick picture for a look, from a worker or drawn now.
-    QImage quickPicture(PictureStore& pictures, const TextLook& want) const;
-    // A stand-in for a look, at its size on the device: the quick picture, scaled.
-    QImage standIn(PictureStore& pictures, const TextLook& want) const;
-    void keep(QImage picture, const TextLook& look, bool standIn);
-    // The picture to put down for a look. On a window (live), one not drawn yet is asked of
-    // a worker, and a stand-in comes meanwhile: the picture of another scale, or the quick
-    // one scaled; drawnLook_ and standIn_ say which it is. On a scene of its own (a picture
-    // rendered apart), drawn here.
+    void keep(QImage picture, const TextLook& look);
+    // The picture to put down for a look. On a window (live) while the scale still moves, the
+    // picture of the old scale; on a scene of its own (a picture rendered apart), drawn here.
     const QImage& pictureFor(const TextLook& want, bool live);
     // Asks a worker for the picture at the window's scale, once the changes of this event are
-    // made, so that it is drawn by the time a slide shows the text; and has a stand-in ready.
+    // made, so that it is drawn by the time a slide shows the text.
     void drawAhead();
     QString text_;
     QFont font_;
@@ -145,7 +137,6 @@ private:
     // text is drawn once into a picture at its size on the device, and that is put down.
     QImage drawn_;
     TextLook drawnLook_;
-    bool standIn_ = false;
     bool aheadAsked_ = false;
 };
 

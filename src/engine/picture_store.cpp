@@ -237,7 +237,7 @@ QPixmap PictureStore::smallerFromCache(const QString& path, QSize pixels) {
     return {};
 }
 
-QImage PictureStore::textIfReady(const TextLook& look, TextItem* waiting, int priority, bool held) {
+QImage PictureStore::textIfReady(const TextLook& look, TextItem* waiting, bool held) {
     if (const Entry* done = cached(look)) return done->image;
     auto it = drawing_.find(look);
     // A passing scale is not drawn for: once the scale has held, the text asks again.
@@ -249,7 +249,7 @@ QImage PictureStore::textIfReady(const TextLook& look, TextItem* waiting, int pr
         auto job = std::make_shared<TextJob>();
         it = drawing_.insert(look, job);
         run(
-            job, priority, [look] { return look.render(); },
+            job, [look] { return look.render(); },
             [this, look](const std::shared_ptr<TextJob>& done) { arrived(look, done); });
     }
     if (waiting && !(*it)->waiting.contains(waiting)) (*it)->waiting.append(waiting);
@@ -420,16 +420,14 @@ void PictureStore::decodeAhead() {
 }
 
 template <class Job, class Make, class Arrived>
-void PictureStore::run(const std::shared_ptr<Job>& job, int priority, Make make, Arrived arrived) {
-    workers_.start(
-        [this, job, make = std::move(make), arrived = std::move(arrived)] {
-            if (!job->begin()) return;
-            job->finish(make());
-            // Into the cache on the GUI thread, as soon as it is free.
-            QMetaObject::invokeMethod(
-                &receiver_, [job, arrived] { arrived(job); }, Qt::QueuedConnection);
-        },
-        priority);
+void PictureStore::run(const std::shared_ptr<Job>& job, Make make, Arrived arrived) {
+    workers_.start([this, job, make = std::move(make), arrived = std::move(arrived)] {
+        if (!job->begin()) return;
+        job->finish(make());
+        // Into the cache on the GUI thread, as soon as it is free.
+        QMetaObject::invokeMethod(
+            &receiver_, [job, arrived] { arrived(job); }, Qt::QueuedConnection);
+    });
 }
 
 void PictureStore::queue(const FileKey& key, bool repaint) {
@@ -437,7 +435,7 @@ void PictureStore::queue(const FileKey& key, bool repaint) {
     job->repaint = repaint;
     decoding_.insert(key, job);
     run(
-        job, 0, [key] { return decode(key.path, key.pixels); },
+        job, [key] { return decode(key.path, key.pixels); },
         [this, key](const std::shared_ptr<FileJob>& done) { arrived(key, done); });
 }
 

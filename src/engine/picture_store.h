@@ -64,12 +64,11 @@ public:
 
     // Texts.
     //
-    // The picture when it is drawn already; otherwise null, and it is drawn on a worker (the
-    // higher the priority, the sooner), and `waiting` (when given) is repainted once it is in.
-    // Held: asked for only once the display scale has held (a window edge dragged changes it
-    // at every step), the last look each text asked for.
-    QImage textIfReady(const TextLook& look, TextItem* waiting = nullptr, int priority = 0,
-                       bool held = false);
+    // The picture when it is drawn already; otherwise null, and it is drawn on a worker, and
+    // `waiting` (when given) is repainted once it is in. Held: while the display scale still
+    // moves (a window edge dragged changes it at every step), asked for only once it holds,
+    // the last look each text asked for.
+    QImage textIfReady(const TextLook& look, TextItem* waiting = nullptr, bool held = false);
     // The picture, drawn here and now when no worker has it yet.
     QImage text(const TextLook& look);
 
@@ -80,6 +79,8 @@ public:
     double displayScale() const { return scale_; }
     // How long a new scale must hold before its pictures are made (250 ms unless set).
     int hold() const { return scaleHeld_.interval(); }
+    // Whether a new scale is waiting to hold.
+    bool holding() const { return scaleHeld_.isActive(); }
     void setHold(int ms) { scaleHeld_.setInterval(ms); }
     // The pictures wanted soon, each at a size in design units (at the display scale; an empty
     // size for the file's own): those not held are decoded on a worker, in this order, once
@@ -141,7 +142,7 @@ private:
     void scaleHeld();
     // Runs a job on a worker and hands its picture to `arrived` on the GUI thread.
     template <class Job, class Make, class Arrived>
-    void run(const std::shared_ptr<Job>& job, int priority, Make make, Arrived arrived);
+    void run(const std::shared_ptr<Job>& job, Make make, Arrived arrived);
     void queue(const FileKey& key, bool repaint);
     void arrived(const FileKey& key, const std::shared_ptr<FileJob>& job);
     void arrived(const TextLook& look, const std::shared_ptr<TextJob>& job);
@@ -166,7 +167,7 @@ private:
     // scale are made once it has held for a moment, not for every passing one.
     QTimer scaleHeld_;
     bool scaled_ = false;              // given a display scale once
-    bool repaintWhenSettled_ = false;  // a window drew a stand-in meanwhile
+    bool repaintWhenSettled_ = false;  // a window drew an old copy meanwhile
     bool giveBackAsked_ = false;
     double scale_ = 1;
     qint64 used_ = 0;

@@ -106,17 +106,16 @@ TEST(StageView, FillsWithTheBarsColourOnlyWhatNoOpaquePictureCovers) {
     EXPECT_GT(tilted.count[1], 150 * 150);
 }
 
-// Large text on a window: its picture is drawn on a worker, and until it is in, a stand-in
-// shows (the glyphs Qt keeps, scaled); once in, the window shows the text as a picture
-// rendered apart shows it. A second text alike, as a screen built again has, shows at once.
-// A window edge dragged to a new scale shows the picture of the old one, scaled, until the
-// scale holds and the new one is in.
-TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
+// Large text on a window: its picture is drawn once (on a worker as soon as the text is made,
+// or by the window's paint should that come first), and the window shows the text as a picture
+// rendered apart shows it. A second text alike, as a screen built again has, shows at once. A
+// window edge dragged to a new scale shows the picture of the old one, scaled, until the scale
+// holds and the new one is in.
+TEST(StageView, LargeTextIsDrawnOnceAsAPictureAndHeldWhileTheScaleMoves) {
     Window w({int(2 * engine::Stage::kWidth), int(2 * (engine::Stage::kHeight + 30)) + 10});
     const QString words = QStringLiteral("Kocha Nie Kocha");
     auto* text = new engine::TextItem(words, 40, w.root);
     text->setPos(200, 300);
-    // The window's paint comes before the queued request ahead: nothing is drawn yet.
     auto region = [&w](const engine::TextItem* item) {
         const QRect where = w.view.mapFromScene(item->sceneBoundingRect()).boundingRect();
         return w.shot().copy(where);
@@ -147,16 +146,10 @@ TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
         return n;
     };
     ASSERT_GT(w.stage.pictures().displayScale() * 40, 64);
-    const QImage standIn = region(text);
-    EXPECT_TRUE(w.stage.pictures().busy());
-    w.stage.pictures().settle();
     const QImage drawn = region(text);
     const int glyphs = lit(drawn);
     EXPECT_GT(glyphs, 2000);
     EXPECT_LE(unlike(drawn, apart(text)), glyphs / 50);
-    // The stand-in says the same, a little softer.
-    EXPECT_GT(lit(standIn), glyphs / 2);
-    EXPECT_GT(unlike(standIn, drawn), 0);
 
     auto* again = new engine::TextItem(words, 40, w.root);
     again->setPos(200, 500);
