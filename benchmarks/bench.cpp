@@ -5,8 +5,8 @@
 // high-density screen. scripts/bench runs them all.
 #include "bench_support.h"
 #include "controls/scroll_view.h"
-#include "engine/picture_store.h"
-#include "engine/stage.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
 #include "engine/turned_picture.h"
 #include "rules/love_score.h"
 #include "support/app_driver.h"

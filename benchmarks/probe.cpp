@@ -18,9 +18,9 @@
 #include "app/app.h"
 #include "bench_support.h"
 #include "controls/text_field.h"
-#include "engine/clock.h"
-#include "engine/picture_store.h"
-#include "engine/stage.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "system/desktop_services.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Amorifa: light-hearted love-compatibility tests.
 #include "app/app.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "system/desktop_services.h"
 #include "system/home.h"
 #include "system/motion.h"

@@ -2,8 +2,8 @@
 
 #include "scenes/registry.h"
 
-#include "engine/access.h"
-#include "engine/picture_store.h"
+#include "engine/access/access.h"
+#include "engine/pictures/picture_store.h"
 
 App::App(sys::Services& services)
     : services_(services),

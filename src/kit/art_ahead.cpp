@@ -1,6 +1,6 @@
 #include "kit/art_ahead.h"
 
-#include "engine/picture_store.h"
+#include "engine/pictures/picture_store.h"
 #include "services/services.h"
 
 #include <QSet>

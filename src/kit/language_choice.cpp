@@ -1,6 +1,6 @@
 #include "kit/language_choice.h"
 
-#include "engine/scene.h"
+#include "engine/stage/scene.h"
 #include "kit/reasons.h"
 #include "kit/screen.h"
 

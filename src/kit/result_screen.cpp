@@ -2,7 +2,7 @@
 
 #include "kit/reasons.h"
 
-#include "engine/access.h"
+#include "engine/access/access.h"
 
 #include <QBuffer>
 #include <QPointer>

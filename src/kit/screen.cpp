@@ -1,9 +1,9 @@
 #include "kit/screen.h"
 
-#include "engine/access.h"
-#include "engine/clock.h"
-#include "engine/picture_store.h"
-#include "engine/stage.h"
+#include "engine/access/access.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "input/keyboard.h"
 #include "kit/utils.h"
 

@@ -2,8 +2,8 @@
 
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
-#include "engine/items.h"
-#include "engine/scene.h"
+#include "engine/stage/items.h"
+#include "engine/stage/scene.h"
 #include "kit/context.h"
 #include "kit/typeset.h"
 #include "kit/utils.h"

@@ -1,6 +1,6 @@
 #include "kit/share_card.h"
 
-#include "engine/items.h"
+#include "engine/stage/items.h"
 #include "kit/screen.h"
 #include "kit/typeset.h"
 #include "widgets/progress_bar.h"

@@ -1,6 +1,6 @@
 #include "kit/utils.h"
 
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 #include "services/services.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
-#include "engine/access.h"
-#include "engine/clock.h"
+#include "engine/access/access.h"
 #include "engine/picture_layer.h"
-#include "engine/stage.h"
-#include "engine/touch.h"
+#include "engine/stage/stage.h"
+#include "engine/stage/touch.h"
+#include "engine/time/clock.h"
 #include "kit/result_screen.h"
 #include "rules/daisy.h"
 #include "scenes/daisy_art.h"

@@ -1,6 +1,6 @@
 // The daisy game's first screen: an invitation, a daisy growing into view and Start.
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "kit/screen.h"
 #include "scenes/daisy_art.h"
 #include "scenes/registry.h"

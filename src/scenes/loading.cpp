@@ -1,6 +1,6 @@
 // The loading screen: shows the hearts while start-up decides where the user goes.
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 

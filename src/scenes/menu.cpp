@@ -1,5 +1,5 @@
 // The main menu: the five tests and the way to the settings.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 

@@ -1,7 +1,7 @@
 // The Love Calculator's first screen: two names typed into two fields, then "calculate".
 #include "controls/text_field.h"
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 

@@ -1,6 +1,6 @@
 // The Love Calculator's result: the two names, a heart filled to their score, the score and the
 // verdict of its band.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/result_screen.h"
 #include "rules/love_score.h"
 #include "rules/number_text.h"

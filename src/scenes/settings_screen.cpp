@@ -1,5 +1,5 @@
 // The settings screen: the language, the maker's other apps and website.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/language_choice.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"

@@ -1,6 +1,6 @@
 // The result screen of both sign tests: the two signs' pictures and names, then, in a scroll
 // area, the pair's description, its match score as a sentence and the same score as a bar.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/result_screen.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"

@@ -1,7 +1,7 @@
 // The first screen of both sign tests: an introduction, a two-column wheel of the signs, one
 // column per person, and the button that hands the chosen pair to the result screen.
 #include "controls/picker_wheel.h"
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"

@@ -1,6 +1,6 @@
 #include "widgets/date_picker_wheel.h"
 
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 #include "rules/calendar.h"
 #include "services/services.h"
 

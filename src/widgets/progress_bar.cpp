@@ -1,6 +1,6 @@
 #include "widgets/progress_bar.h"
 
-#include "engine/picture_store.h"
+#include "engine/pictures/picture_store.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "support/answers.h"
 #include "support/app_driver.h"
 
-#include "engine/picture_store.h"
-#include "engine/stage.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
 #include "kit/art_ahead.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "engine/items.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
-#include "engine/touch.h"
+#include "engine/stage/items.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
+#include "engine/stage/touch.h"
 #include "kit/typeset.h"
 #include "support/app_driver.h"
 

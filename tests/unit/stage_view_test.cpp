@@ -1,5 +1,5 @@
-#include "engine/items.h"
-#include "engine/stage.h"
+#include "engine/stage/items.h"
+#include "engine/stage/stage.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/items.h"
-#include "engine/picture_store.h"
-#include "engine/touch.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/items.h"
+#include "engine/stage/touch.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/picture_job.h"
-#include "engine/text_look.h"
+#include "engine/pictures/picture_job.h"
+#include "engine/pictures/text_look.h"
 
 #include <list>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 
-#include "engine/access.h"
-#include "engine/picture_store.h"
+#include "engine/access/access.h"
+#include "engine/pictures/picture_store.h"
 
 #include <QMouseEvent>
 #include <QPainterPath>

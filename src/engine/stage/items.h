@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/text_look.h"
+#include "engine/pictures/text_look.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/text_look.h"
+#include "engine/pictures/text_look.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/picture_store.h"
+#include "engine/pictures/picture_store.h"
 
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
 #include <QCoreApplication>
 #include <QFile>
