@@ -5,9 +5,8 @@
 // high-density screen. scripts/bench runs them all.
 #include "bench_support.h"
 #include "controls/scroll_view.h"
-#include "engine/images.h"
-#include "engine/stage.h"
-#include "engine/text_pictures.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
 #include "engine/turned_picture.h"
 #include "rules/love_score.h"
 #include "scenes/numerology_layout.h"
@@ -148,8 +147,7 @@ struct Window {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         // The pictures at the window's scale decoded and its large text drawn, and the window
         // drawn with them: what is timed is the steady state, not their arrival.
-        d.app().stage().images().settle();
-        engine::TextPictures::settle();
+        d.app().stage().pictures().settle();
     }
     engine::StageView view;
     bench::PaintCounter paints;

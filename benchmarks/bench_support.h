@@ -3,8 +3,8 @@
 // event loop paints them, the daisy game halfway through, the process's memory.
 
 #include "app/app.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 #include "resident.h"
 #include "scenes/sign_tables.h"
 #include "support/answers.h"

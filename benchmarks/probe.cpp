@@ -18,9 +18,9 @@
 #include "app/app.h"
 #include "bench_support.h"
 #include "controls/text_field.h"
-#include "engine/clock.h"
-#include "engine/images.h"
-#include "engine/stage.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "system/desktop_services.h"
 
 #include <QApplication>
@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
     }
 
     sys::DesktopServices services(documents.path());
-    engine::ImageStore pictures;
-    App app(services.services(), pictures);
+    App app(services.services());
     auto& scenes = app.scenes();
     // A visible object on the stage by name; the probe touches the real app through its stage.
     auto find = [&app](const QString& name) -> QGraphicsObject* {
@@ -203,7 +202,7 @@ int main(int argc, char** argv) {
         qtApp.afterEvent = [&](double ms) {
             if (menuBuild < 0 && scenes.currentName() == QStringLiteral("wybor")) {
                 menuBuild = ms;
-                print("decoding_ahead_at_menu", app.stage().images().busy());
+                print("decoding_ahead_at_menu", app.stage().pictures().busy());
             }
         };
         launch();
@@ -378,12 +377,12 @@ int main(int argc, char** argv) {
     }
 
     if (scenario == QStringLiteral("rest")) {
-        app.stage().images().settle();
+        app.stage().pictures().settle();
         QThreadPool::globalInstance()->waitForDone();
         runUntil([] { return false; }, 2000);
         print("scale", view.devicePixelRatioF());
         print("rss_at_rest_kib", double(bench::residentKiB()));
-        print("pictures_kib", double(app.stage().images().bytesUsed()) / 1024);
+        print("pictures_kib", double(app.stage().pictures().bytesUsed()) / 1024);
         for (const auto& [kind, kib] : bench::residentByKind()) print(kind, double(kib));
         return 0;
     }

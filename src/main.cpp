@@ -1,6 +1,6 @@
 // Amorifa: light-hearted love-compatibility tests.
 #include "app/app.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "system/desktop_services.h"
 #include "system/home.h"
 #include "system/motion.h"
@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
             QStringLiteral("The session bus does not answer: the app runs without it "
                            "(no screen reader, no desktop settings)"));
     }
-    engine::ImageStore pictures;
-    App app(desktopServices.services(), pictures);
+    App app(desktopServices.services());
     // Motion: as the command line forces it, or as the desktop asks, followed as it changes.
     // The desktop is asked just before the launch (below): its answer may keep the session bus
     // and a helper program busy for a while, and nothing moves on the window's first frame.

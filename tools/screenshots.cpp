@@ -8,7 +8,7 @@
 #include "controls/image_button.h"
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/result_screen.h"
 #include "support/app_driver.h"
 #include "widgets/date_picker_wheel.h"

@@ -2,15 +2,14 @@
 
 #include "scenes/registry.h"
 
-#include "engine/access.h"
-#include "engine/images.h"
+#include "engine/access/access.h"
+#include "engine/pictures/picture_store.h"
 
-App::App(sys::Services& services, engine::ImageStore& pictures)
+App::App(sys::Services& services)
     : services_(services),
-      stage_(pictures),
       settings_(Settings::load(services_.storage, services_.console)),
       language_(state_, services_.storage, services_.console),
-      ahead_(stage_.images(), services_.random),
+      ahead_(stage_.pictures(), services_.random),
       context_{stage_, clock_, scenes_, services_, state_, settings_, language_, ahead_},
       scenes_(clock_) {
     scenes_.setMissingListener([this](const QString& name) {
@@ -26,9 +25,9 @@ App::App(sys::Services& services, engine::ImageStore& pictures)
         stage_.reader().setLanguage(scene->language());
         keyboard_.screenArrived(scene);
         stage_.reader().screenArrived(scene->announcement());
-        stage_.images().setAhead(ahead_.wantedWhile(scene->name()));
+        stage_.pictures().setAhead(ahead_.wantedWhile(scene->name()));
     });
-    stage_.images().setAhead(ahead_.wantedWhile(QStringLiteral("ladowanie")));
+    stage_.pictures().setAhead(ahead_.wantedWhile(QStringLiteral("ladowanie")));
 }
 
 App::~App() = default;

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "engine/clock.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "input/context_gestures.h"
 #include "input/keyboard.h"
 #include "kit/context.h"
 #include "model/global_state.h"
 #include "model/language_preference.h"
 #include "model/settings.h"
+#include "services/services.h"
 #include "system/qt_texts.h"
-#include "system/services.h"
 
 #include <functional>
 #include <memory>
 
 // Owns everything the app is made of and wires it together. The services come from outside,
-// in one list (Qt's in the running app, fakes in tests), and so does the store of the
-// window's pictures; both outlive the app.
+// in one list (Qt's in the running app, fakes in tests), and outlive the app.
 class App {
 public:
-    App(sys::Services& services, engine::ImageStore& pictures);
+    explicit App(sys::Services& services);
     ~App();
 
     // The entry: no language chosen in this run yet, then the loading screen fades in.

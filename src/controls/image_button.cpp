@@ -1,6 +1,6 @@
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
-#include "engine/access.h"
+#include "engine/access/access.h"
 
 #include <cmath>
 

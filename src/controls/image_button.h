@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/items.h"
-#include "engine/touch.h"
+#include "engine/stage/items.h"
+#include "engine/stage/touch.h"
 
 #include <functional>
 

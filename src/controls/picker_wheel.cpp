@@ -1,8 +1,8 @@
 #include "controls/picker_wheel.h"
 
-#include "engine/access.h"
-#include "engine/clock.h"
-#include "engine/items.h"
+#include "engine/access/access.h"
+#include "engine/stage/items.h"
+#include "engine/time/clock.h"
 
 #include <QLinearGradient>
 #include <QPainter>

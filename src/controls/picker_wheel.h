@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/feel.h"
-#include "engine/touch.h"
+#include "engine/stage/feel.h"
+#include "engine/stage/touch.h"
 
 #include <QColor>
 #include <QGraphicsObject>

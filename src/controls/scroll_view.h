@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/feel.h"
-#include "engine/items.h"
-#include "engine/touch.h"
+#include "engine/stage/feel.h"
+#include "engine/stage/items.h"
+#include "engine/stage/touch.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "controls/text_field.h"
 
-#include "engine/access.h"
+#include "engine/access/access.h"
 
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>

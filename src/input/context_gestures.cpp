@@ -1,8 +1,8 @@
 #include "input/context_gestures.h"
 
-#include "engine/clock.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 
 #include <QContextMenuEvent>
 #include <QGraphicsView>

@@ -4,9 +4,9 @@
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
 #include "controls/text_field.h"
-#include "engine/access.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/access/access.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #include "kit/art_ahead.h"
 
-#include "engine/images.h"
-#include "system/services.h"
+#include "engine/pictures/picture_store.h"
+#include "services/services.h"
 
 #include <QSet>
 
@@ -9,14 +9,14 @@ namespace {
 const QString kEnglishTwin = QStringLiteral("_angielski");
 }
 
-ArtAhead::ArtAhead(engine::ImageStore& images, sys::Random& random)
+ArtAhead::ArtAhead(engine::PictureStore& images, sys::Random& random)
     : images_(images), random_(random) {}
 
 QString ArtAhead::baseOf(const QString& scene) {
     return scene.endsWith(kEnglishTwin) ? scene.chopped(kEnglishTwin.size()) : scene;
 }
 
-QSizeF ArtAhead::artSize(const engine::ImageStore& images, const QString& name) {
+QSizeF ArtAhead::artSize(const engine::PictureStore& images, const QString& name) {
     return QSizeF(images.sourceSize(QStringLiteral(":/") + name)) / 3.0;
 }
 
@@ -38,7 +38,7 @@ QString ArtAhead::takeBackground() {
     return name;
 }
 
-QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene) {
+QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene, const QString& next) {
     QList<QPair<QString, QSizeF>> wanted;
     QSet<QString> seen;
     auto add = [&](const QString& name, bool fileSize) {
@@ -57,7 +57,10 @@ QList<QPair<QString, QSizeF>> ArtAhead::wantedWhile(const QString& scene) {
     addPlan(*own);
     // The next screen's background first among theirs: every screen but the first draws one.
     add(upcomingBackground(), false);
-    for (const QString& next : own->next)
-        if (const Plan* plan = planOf(next)) addPlan(*plan);
+    const bool dense = images_.displayScale() > kDenseScale;
+    for (const QString& then : own->next) {
+        if (dense && then != baseOf(next)) continue;
+        if (const Plan* plan = planOf(then)) addPlan(*plan);
+    }
     return wanted;
 }

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace engine {
-class ImageStore;
+class PictureStore;
 }
 namespace sys {
 class Random;
@@ -19,6 +19,10 @@ class Random;
 // What each screen draws and where a user can go from it, so that while a screen shows, the
 // art of the screens a user can open next is decoded, and no other: a launch decodes the
 // loading screen's and the first menu's, and every screen comes in with its pictures ready.
+// On a dense window (more than kDenseScale pixels a unit, the art decoded at its full size,
+// four times the pixels) a screen at rest keeps only its own art and the next screen's
+// background; the art of the screen a button leads to is decoded once the button is tapped,
+// during its press.
 class ArtAhead {
 public:
     struct Plan {
@@ -31,14 +35,17 @@ public:
         QStringList next;
     };
 
-    ArtAhead(engine::ImageStore& images, sys::Random& random);
+    ArtAhead(engine::PictureStore& images, sys::Random& random);
 
     void plan(const QString& base, Plan plan) { plans_.insert(base, std::move(plan)); }
     const Plan* planOf(const QString& scene) const;
 
-    // The pictures to decode ahead while a scene shows: its own, those of each screen it
-    // leads to, and the background the next screen will draw.
-    QList<QPair<QString, QSizeF>> wantedWhile(const QString& scene);
+    static constexpr double kDenseScale = 1.5;
+
+    // The pictures to decode ahead while a scene shows: its own, the background the next
+    // screen will draw, and those of each screen it leads to (on a dense window, only those
+    // of `next` when given).
+    QList<QPair<QString, QSizeF>> wantedWhile(const QString& scene, const QString& next = {});
 
     // The background of the screen being built: the one drawn ahead for it, or, when none
     // was, one drawn now. Each screen's is drawn from the nine alike, on its own.
@@ -50,11 +57,11 @@ public:
     static QString baseOf(const QString& scene);
     // The size a picture of the art is drawn at unless asked otherwise, in design units: the
     // art is made at three times it.
-    static QSizeF artSize(const engine::ImageStore& images, const QString& name);
+    static QSizeF artSize(const engine::PictureStore& images, const QString& name);
 
 private:
     QString upcomingBackground();
-    engine::ImageStore& images_;
+    engine::PictureStore& images_;
     sys::Random& random_;
     QHash<QString, Plan> plans_;
     std::optional<int> upcoming_;

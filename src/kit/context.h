@@ -5,7 +5,7 @@
 #include "model/lang.h"
 #include "model/language_preference.h"
 #include "model/settings.h"
-#include "system/services.h"
+#include "services/services.h"
 
 namespace engine {
 class Stage;

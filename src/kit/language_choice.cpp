@@ -1,7 +1,7 @@
 #include "kit/language_choice.h"
 
-#include "engine/clock.h"
-#include "engine/scene.h"
+#include "engine/stage/scene.h"
+#include "engine/time/clock.h"
 #include "kit/reasons.h"
 #include "kit/screen.h"
 
@@ -73,6 +73,10 @@ void keepTrying(ScreenContext& app) {
 }
 
 }  // namespace
+
+QString languageFlag(Lang lang) {
+    return lang == Lang::En ? QStringLiteral("us-uk-flag.png") : QStringLiteral("poland-flag.png");
+}
 
 void chooseLanguage(ScreenContext& app, const engine::Scene& from, Lang chosen) {
     const LanguagePreference::Stored stored = app.language.choose(chosen);

@@ -12,3 +12,5 @@ class Scene;
 // While another instance of the app writes the folder, the menu opens at once and the choice
 // is stored as soon as that instance is done (an alert says so when that takes over a second).
 void chooseLanguage(ScreenContext& app, const engine::Scene& from, Lang chosen);
+// The flag a language choice shows.
+QString languageFlag(Lang lang);

@@ -2,9 +2,9 @@
 
 #include "kit/reasons.h"
 
-#include "engine/access.h"
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/access/access.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -92,6 +92,14 @@ QString ResultScreen::announcement() const {
     return parts.join(QStringLiteral(". "));
 }
 
+const QString ResultScreen::kShareArt = QStringLiteral("share.png");
+
+ArtAhead::Plan ResultScreen::resultPlan(QStringList art, const QString& next,
+                                        const QStringList& atFileSize) {
+    art << kShareArt;
+    return testPlan(art, next, atFileSize);
+}
+
 QString ResultScreen::shareText() const {
     if (!shareCard()) return {};
     QStringList lines;
@@ -102,7 +110,7 @@ QString ResultScreen::shareText() const {
 
 controls::ImageButton* ResultScreen::addShareButton(bool shown, QPointF centre) {
     const ShareTexts& texts = shareTexts(lang);
-    shareButton_ = addButton(root(), QStringLiteral("share.png"), {kShareSize, kShareSize}, centre);
+    shareButton_ = addButton(root(), kShareArt, {kShareSize, kShareSize}, centre);
     shareButton_->setName(QStringLiteral("share"));
     shareButton_->setAccessibleName(texts.button);
     // A result without its values (a pair no table holds) has nothing to share.

@@ -39,6 +39,10 @@ public:
     // The same below a first line that runs the screen's whole width (the daisy's instruction).
     static constexpr QPointF kShareCentreLow{516, 142};
     static constexpr double kShareSize = 46;
+    static const QString kShareArt;
+    // A result's plan: a test screen's (testPlan) with the share button's art.
+    static ArtAhead::Plan resultPlan(QStringList art, const QString& next,
+                                     const QStringList& atFileSize = {});
     // How long a confirmation stays before it fades.
     static constexpr double kConfirmMs = 2000;
 

@@ -1,11 +1,25 @@
 #include "kit/screen.h"
 
-#include "engine/access.h"
-#include "engine/clock.h"
-#include "engine/images.h"
-#include "engine/stage.h"
+#include "engine/access/access.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "input/keyboard.h"
 #include "kit/utils.h"
+
+const QString Screen::kHeaderArt = QStringLiteral("b4.png");
+const QString Screen::kTextButtonArt = QStringLiteral("b3.png");
+const QString Screen::kHomeArt = QStringLiteral("home.png");
+const QString Screen::kSettingsArt = QStringLiteral("settings.png");
+const QString Screen::kMenu = QStringLiteral("wybor");
+const QString Screen::kSettings = QStringLiteral("ustawienia_aplikacja");
+
+ArtAhead::Plan Screen::testPlan(const QStringList& art, const QString& next,
+                                const QStringList& atFileSize) {
+    return {QStringList{kHeaderArt, kTextButtonArt, kHomeArt, kSettingsArt} + art,
+            atFileSize,
+            {next, kMenu, kSettings}};
+}
 
 Screen::Screen(ScreenContext& app, Lang lang)
     : engine::Scene(app.stage, app.clock, app.scenes),
@@ -56,7 +70,7 @@ void Screen::goTo(const QString& base, engine::Transition transition, double ms)
 }
 
 QSizeF Screen::artSize(const QString& name) const {
-    return ArtAhead::artSize(app.stage.images(), name);
+    return ArtAhead::artSize(app.stage.pictures(), name);
 }
 
 QPixmap Screen::image(const QString& name) const {
@@ -64,7 +78,7 @@ QPixmap Screen::image(const QString& name) const {
     const QSizeF size = artSize(name);
     QPixmap pixmap;
     if (!size.isEmpty())
-        pixmap = app.stage.images().atDisplayScale(QStringLiteral(":/") + name, size);
+        pixmap = app.stage.pictures().atDisplayScale(QStringLiteral(":/") + name, size);
     if (pixmap.isNull()) app.services.console.line(QStringLiteral("Image missing: ") + name);
     return pixmap;
 }
@@ -115,12 +129,15 @@ controls::ImageButton* Screen::addButton(QGraphicsItem* parent, const QString& i
 }
 
 controls::ImageButton* Screen::addBackButton(const QString& label, const QString& firstScreen) {
-    auto* back = addButton(root(), QStringLiteral("b3.png"), {240, 64}, {kCentreX, 800}, label, 32);
+    auto* back = addButton(root(), kTextButtonArt, {240, 64}, {kCentreX, 800}, label, 32);
     input::setKeyRole(back, input::KeyRole::Back);
-    onTap(back, [this, firstScreen] {
-        playClick();
-        goTo(firstScreen, engine::Transition::SlideRight);
-    });
+    onTap(
+        back,
+        [this, firstScreen] {
+            playClick();
+            goTo(firstScreen, engine::Transition::SlideRight);
+        },
+        firstScreen);
     return back;
 }
 
@@ -136,7 +153,7 @@ engine::ImageItem* Screen::addBackground() {
 void Screen::addHeader(const QString& title, TitleFit fit) {
     // In front of all the screen's content, whenever that is made and wherever it moves (a
     // plucked petal flies under it); only what lies over the screen and alerts come first.
-    auto* bar = addImage(root(), QStringLiteral("b4.png"), {800, 80}, {kCentreX, 20});
+    auto* bar = addImage(root(), kHeaderArt, {800, 80}, {kCentreX, 20});
     bar->setZValue(kHeaderZ);
     auto* text = addText(root(), title, 36, {kCentreX, 20}, Qt::black);
     text->setBoxWidth(500, Qt::AlignHCenter);
@@ -150,7 +167,7 @@ void Screen::addCornerButtons(bool home, bool settings) {
     auto corner = [this](const QString& imageName, double x, const QString& target) {
         auto* button = addButton(root(), imageName, {60, 60}, {x, 800});
         const bool pl = lang == Lang::Pl;
-        if (target == QStringLiteral("wybor")) {
+        if (target == kMenu) {
             input::setKeyRole(button, input::KeyRole::Home);
             button->setAccessibleName(pl ? QStringLiteral("Strona główna")
                                          : QStringLiteral("Home"));
@@ -162,21 +179,25 @@ void Screen::addCornerButtons(bool home, bool settings) {
             button->setScale(0.1);
             clock().tween(this, button, {{engine::Prop::Scale, 1}}, kMoveMs);
         }
-        onTap(button, [this, target] {
-            playClick();
-            goTo(target, engine::Transition::SlideUp);
-        });
+        onTap(
+            button,
+            [this, target] {
+                playClick();
+                goTo(target, engine::Transition::SlideUp);
+            },
+            target);
     };
-    if (home) corner(QStringLiteral("home.png"), kCentreX - 200, QStringLiteral("wybor"));
-    if (settings)
-        corner(QStringLiteral("settings.png"), kCentreX + 200,
-               QStringLiteral("ustawienia_aplikacja"));
+    if (home) corner(kHomeArt, kCentreX - 200, kMenu);
+    if (settings) corner(kSettingsArt, kCentreX + 200, kSettings);
 }
 
-void Screen::onTap(controls::ImageButton* button, std::function<void()> action) {
-    button->onTap = [this, button, action = std::move(action)] {
+void Screen::onTap(controls::ImageButton* button, std::function<void()> action,
+                   const QString& leadsTo) {
+    button->onTap = [this, button, action = std::move(action), leadsTo] {
         if (button->pressing()) return;
         button->setPressing(true);
+        if (!leadsTo.isEmpty() && app.stage.pictures().displayScale() > ArtAhead::kDenseScale)
+            app.stage.pictures().setAhead(app.ahead.wantedWhile(name(), leadsTo));
         utils.click(this, button, [this, button, action](QGraphicsObject*) {
             button->setPressing(false);
             if (scenes().isCurrent(this)) action();

@@ -2,8 +2,8 @@
 
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
-#include "engine/items.h"
-#include "engine/scene.h"
+#include "engine/stage/items.h"
+#include "engine/stage/scene.h"
 #include "kit/context.h"
 #include "kit/typeset.h"
 #include "kit/utils.h"
@@ -31,6 +31,19 @@ public:
 
     static constexpr double kCentreX = 272;
     static constexpr double kMoveMs = 600;
+    // The kit's own art, named here once: the header's bar, the face of the text buttons (Back
+    // among them), the two corner buttons.
+    static const QString kHeaderArt;
+    static const QString kTextButtonArt;
+    static const QString kHomeArt;
+    static const QString kSettingsArt;
+    // Where the corner buttons lead, by base name.
+    static const QString kMenu;
+    static const QString kSettings;
+    // The plan of a test's screen (entry or result): the kit's art and its own, and where it
+    // leads: on to `next`, home and to the settings.
+    static ArtAhead::Plan testPlan(const QStringList& art, const QString& next,
+                                   const QStringList& atFileSize = {});
     // The header bar and its title stand above the rest of a screen's content (at 0).
     static constexpr double kHeaderZ = 10;
 
@@ -80,8 +93,10 @@ protected:
     void addCornerButtons(bool home, bool settings);
 
     // A tap runs the press animation, then the action (unless the screen is leaving by then).
-    // Taps during a running press animation are ignored, so an action never runs twice.
-    void onTap(controls::ImageButton* button, std::function<void()> action);
+    // Taps during a running press animation are ignored, so an action never runs twice. A
+    // button that leads to a screen (by base name) has its art decoded during the press.
+    void onTap(controls::ImageButton* button, std::function<void()> action,
+               const QString& leadsTo = {});
     void playClick();
 
     ScreenContext& app;
@@ -100,10 +115,11 @@ protected:
 };
 
 // Registers a screen kind under its Polish name and its English twin ("_angielski"), each with
-// its own texts.
+// its own texts, and the plan of its art (the twins share it).
 template <class S, class Texts>
 void registerBothLanguages(ScreenContext& app, const QString& polishName, const Texts& polish,
-                           const Texts& english) {
+                           const Texts& english, ArtAhead::Plan plan) {
+    app.ahead.plan(polishName, std::move(plan));
     app.scenes.add(polishName,
                    [&app, &polish] { return std::make_unique<S>(app, Lang::Pl, polish); });
     app.scenes.add(polishName + QStringLiteral("_angielski"),

@@ -1,6 +1,7 @@
 #include "kit/share_card.h"
 
-#include "engine/items.h"
+#include "engine/stage/items.h"
+#include "kit/screen.h"
 #include "kit/typeset.h"
 #include "widgets/progress_bar.h"
 
@@ -74,7 +75,7 @@ void addBackground(engine::Node* root, const ShareCard& card, const Images& imag
 
 // The header bar of the app with the test's title.
 void addTitle(engine::Node* root, const QString& titleText, const Images& image) {
-    auto* bar = new engine::ImageItem(image(QStringLiteral("b4.png")), {800, 80}, root);
+    auto* bar = new engine::ImageItem(image(Screen::kHeaderArt), {800, 80}, root);
     bar->setPos(kMid, 22);
     auto* title = new engine::TextItem(titleText, 36, root);
     title->setColor(Qt::black);
@@ -122,13 +123,11 @@ double addGauge(engine::Node* content, double y, const ShareCard& card, const Im
             // The result screen's heart, larger: the filled heart shows from its bottom up to
             // the level through the mask, the outline lies over it.
             const QSizeF size(210, 190);
-            auto* filled =
-                new engine::ImageItem(image(QStringLiteral("filled.png")), size, content);
+            auto* filled = new engine::ImageItem(image(kHeartFilledArt), size, content);
             filled->setPos(kMid, y + size.height() / 2);
-            filled->setMask(image(QStringLiteral("mask1.png")), size,
+            filled->setMask(image(kHeartMaskArt), size,
                             {0, size.height() * (1 - std::clamp(card.level, 0.0, 1.0))});
-            auto* outline =
-                new engine::ImageItem(image(QStringLiteral("outline.png")), size, content);
+            auto* outline = new engine::ImageItem(image(kHeartOutlineArt), size, content);
             outline->setPos(filled->pos());
             return y + size.height() + 18;
         }

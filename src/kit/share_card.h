@@ -11,6 +11,12 @@
 #include <functional>
 #include <vector>
 
+// The heart gauge's art, the result screen's and its card's: the filled heart, the mask it
+// shows through, the outline over it.
+inline const QString kHeartFilledArt = QStringLiteral("filled.png");
+inline const QString kHeartMaskArt = QStringLiteral("mask1.png");
+inline const QString kHeartOutlineArt = QStringLiteral("outline.png");
+
 // A result drawn for keeping or sharing: a portrait picture in the app's art with the test's
 // title, the two sides (names, signs or numbers, each with an optional picture), the score
 // with its gauge, the verdict or the opening of the description, and the app's name. Every

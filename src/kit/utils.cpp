@@ -1,7 +1,7 @@
 #include "kit/utils.h"
 
-#include "engine/clock.h"
-#include "system/services.h"
+#include "engine/time/clock.h"
+#include "services/services.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "model/language_preference.h"
 
 #include "model/global_state.h"
-#include "system/file_replace.h"
-#include "system/services.h"
+#include "services/reasons.h"
+#include "services/services.h"
 
 LanguagePreference::LanguagePreference(GlobalState& state, sys::Storage& storage,
                                        sys::Console& console)

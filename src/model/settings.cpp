@@ -1,6 +1,6 @@
 #include "model/settings.h"
 
-#include "system/services.h"
+#include "services/services.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "modules/save.h"
 
 #include "rules/number_text.h"
-#include "system/file_replace.h"
-#include "system/services.h"
+#include "services/reasons.h"
+#include "services/services.h"
 
 #include <cerrno>
 

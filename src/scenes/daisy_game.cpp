@@ -1,12 +1,13 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
-#include "engine/access.h"
-#include "engine/clock.h"
+#include "engine/access/access.h"
 #include "engine/picture_layer.h"
-#include "engine/stage.h"
-#include "engine/touch.h"
+#include "engine/stage/stage.h"
+#include "engine/stage/touch.h"
+#include "engine/time/clock.h"
 #include "kit/result_screen.h"
 #include "kit/typeset.h"
 #include "rules/daisy.h"
+#include "scenes/daisy_art.h"
 #include "scenes/registry.h"
 
 #include <QPainterPath>
@@ -128,7 +129,7 @@ public:
         card.lang = lang;
         card.title = texts_.title;
         card.gauge = ShareCard::Gauge::Picture;
-        card.picture = QStringLiteral("stokrotka.png");
+        card.picture = kDaisyArt;
         card.headline = word_->text();
         card.paragraph = verdict_->text();
         card.paragraphColor = kVerdictPink;
@@ -180,7 +181,7 @@ private:
         centre_->setName(QStringLiteral("daisy"));
         // Above the petals' layer, so that its focus mark shows round them.
         centre_->setZValue(1);
-        const QPixmap picture = image(QStringLiteral("platek1.png"));
+        const QPixmap picture = image(kPetalArt);
         // The petals sway every frame: they are drawn together, apart from the window.
         layer_ = new engine::PictureLayer(
             QRectF(kCentreX - kReach, kCentreY - kReach, 2 * kReach, 2 * kReach), root());
@@ -204,7 +205,7 @@ private:
             // A daisy at rest with motion reduced: nothing runs while nobody plucks.
             if (!app.stage.reducedMotion()) sway(petal);
         }
-        addImage(root(), QStringLiteral("srodek.png"), {100, 100}, {kCentreX, kCentreY});
+        addImage(root(), kDaisyCentreArt, {100, 100}, {kCentreX, kCentreY});
         engine::AccessInfo access(QAccessible::Button, texts_.pluck);
         access.focusable = true;
         // The game opens with the daisy focused: Space plucks from the first moment.
@@ -308,6 +309,7 @@ private:
 }  // namespace
 
 void registerDaisyGame(ScreenContext& app) {
-    registerBothLanguages<DaisyGame>(app, QStringLiteral("kocha_nie_kocha_wyniki"), kPolish,
-                                     kEnglish);
+    registerBothLanguages<DaisyGame>(
+        app, QStringLiteral("kocha_nie_kocha_wyniki"), kPolish, kEnglish,
+        ResultScreen::resultPlan({kPetalArt, kDaisyCentreArt}, QStringLiteral("kocha_nie_kocha")));
 }

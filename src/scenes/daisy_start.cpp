@@ -1,11 +1,15 @@
 // The daisy game's first screen: an invitation, a daisy growing into view and Start.
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "kit/screen.h"
 #include "kit/typeset.h"
+#include "scenes/daisy_art.h"
 #include "scenes/registry.h"
 
 namespace {
+
+// The game the Start button leads to.
+const QString kGame = QStringLiteral("kocha_nie_kocha_wyniki");
 
 struct DaisyStartTexts {
     QString title;
@@ -39,19 +43,21 @@ private:
         invitation->setName(QStringLiteral("invitation"));
 
         // A picture only: it grows into view and takes no touches.
-        auto* daisy =
-            addImage(root(), QStringLiteral("stokrotka.png"), {264, 260}, {kCentreX, 445});
+        auto* daisy = addImage(root(), kDaisyArt, {264, 260}, {kCentreX, 445});
         if (!app.stage.reducedMotion()) {
             daisy->setScale(0.1);
             clock().tween(this, daisy, {{engine::Prop::Scale, 1}}, 1000);
         }
 
-        auto* start = addButton(root(), QStringLiteral("b3.png"), {320, 72}, {kCentreX, 668},
+        auto* start = addButton(root(), kTextButtonArt, {320, 72}, {kCentreX, 668},
                                 QStringLiteral("Start"), 36);
-        onTap(start, [this] {
-            playClick();
-            goTo(QStringLiteral("kocha_nie_kocha_wyniki"), engine::Transition::SlideLeft);
-        });
+        onTap(
+            start,
+            [this] {
+                playClick();
+                goTo(kGame, engine::Transition::SlideLeft);
+            },
+            kGame);
 
         addCornerButtons(true, true);
     }
@@ -62,5 +68,6 @@ private:
 }  // namespace
 
 void registerDaisyStart(ScreenContext& app) {
-    registerBothLanguages<DaisyStart>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish);
+    registerBothLanguages<DaisyStart>(app, QStringLiteral("kocha_nie_kocha"), kPolish, kEnglish,
+                                      Screen::testPlan({kDaisyArt}, kGame));
 }

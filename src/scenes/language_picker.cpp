@@ -13,20 +13,19 @@ private:
     void build() override {
         app.state.clearNames();
         addBackground();
-        auto choice = [this](const QString& label, const QString& flag, double y, Lang chosen) {
-            auto* wide =
-                addButton(root(), QStringLiteral("b3.png"), {450, 80}, {kCentreX, y}, label, 36);
-            auto* icon = addButton(root(), flag, {60, 40}, {kCentreX - 150, y});
+        auto choice = [this](const QString& label, double y, Lang chosen) {
+            auto* wide = addButton(root(), kTextButtonArt, {450, 80}, {kCentreX, y}, label, 36);
+            auto* icon = addButton(root(), languageFlag(chosen), {60, 40}, {kCentreX - 150, y});
             icon->setAccessibleName(label);
             const auto pick = [this, chosen] {
                 playClick();
                 chooseLanguage(app, *this, chosen);
             };
-            onTap(wide, pick);
-            onTap(icon, pick);
+            onTap(wide, pick, kMenu);
+            onTap(icon, pick, kMenu);
         };
-        choice(QStringLiteral("English"), QStringLiteral("us-uk-flag.png"), 140, Lang::En);
-        choice(QStringLiteral("Polski"), QStringLiteral("poland-flag.png"), 240, Lang::Pl);
+        choice(QStringLiteral("English"), 140, Lang::En);
+        choice(QStringLiteral("Polski"), 240, Lang::Pl);
         addHeader(QStringLiteral("Select language"));
     }
 };
@@ -34,6 +33,11 @@ private:
 }  // namespace
 
 void registerLanguagePicker(ScreenContext& app) {
+    app.ahead.plan(QStringLiteral("ustawienia_angielski"),
+                   {{Screen::kHeaderArt, Screen::kTextButtonArt, languageFlag(Lang::En),
+                     languageFlag(Lang::Pl)},
+                    {},
+                    {Screen::kMenu}});
     app.scenes.add(QStringLiteral("ustawienia_angielski"),
                    [&app] { return std::make_unique<LanguagePicker>(app); });
 }

@@ -1,10 +1,12 @@
 // The loading screen: shows the hearts while start-up decides where the user goes.
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 
 namespace {
+
+const QString kHeartsArt = QStringLiteral("hearts2.png");
 
 class Loading final : public Screen {
 public:
@@ -12,8 +14,7 @@ public:
 
 private:
     void build() override {
-        addImage(root(), QStringLiteral("hearts2.png"), {236, 200},
-                 {kCentreX, engine::Stage::kHeight / 2});
+        addImage(root(), kHeartsArt, {236, 200}, {kCentreX, engine::Stage::kHeight / 2});
         route();
     }
 
@@ -42,5 +43,7 @@ private:
 }  // namespace
 
 void registerLoading(ScreenContext& app) {
+    app.ahead.plan(QStringLiteral("ladowanie"),
+                   {{kHeartsArt}, {}, {Screen::kMenu, QStringLiteral("ustawienia_angielski")}});
     app.scenes.add(QStringLiteral("ladowanie"), [&app] { return std::make_unique<Loading>(app); });
 }

@@ -1,5 +1,5 @@
 // The main menu: the five tests and the way to the settings.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
 
@@ -31,6 +31,8 @@ struct MenuTexts {
 const MenuTexts kPolish{&MenuEntry::polish};
 const MenuTexts kEnglish{&MenuEntry::english};
 
+const QString kHeartsArt = QStringLiteral("heartsw3.png");
+
 class Menu final : public Screen {
 public:
     Menu(ScreenContext& app, Lang lang, const MenuTexts& texts)
@@ -44,18 +46,21 @@ private:
                                    QStringLiteral("menu-area"));
         for (const MenuEntry& entry : kEntries) {
             auto* button =
-                addButton(scroll_->content(), QStringLiteral("b3.png"), {500, 100},
-                          {kCentreX, entry.y}, QString::fromUtf8(entry.*texts_.label), 30);
+                addButton(scroll_->content(), kTextButtonArt, {500, 100}, {kCentreX, entry.y},
+                          QString::fromUtf8(entry.*texts_.label), 30);
             button->setHandOff(scroll_);
             const QString target = QString::fromLatin1(entry.scene);
-            onTap(button, [this, target] {
-                playClick();
-                goTo(target, engine::Transition::SlideDown);
-            });
+            onTap(
+                button,
+                [this, target] {
+                    playClick();
+                    goTo(target, engine::Transition::SlideDown);
+                },
+                target);
         }
 
         addBackground();
-        addImage(root(), QStringLiteral("heartsw3.png"), {300, 272}, {kCentreX, 740});
+        addImage(root(), kHeartsArt, {300, 272}, {kCentreX, 740});
         addCornerButtons(false, true);
         addHeader(QStringLiteral("Amorifa"));
     }
@@ -67,5 +72,9 @@ private:
 }  // namespace
 
 void registerMenu(ScreenContext& app) {
-    registerBothLanguages<Menu>(app, QStringLiteral("wybor"), kPolish, kEnglish);
+    ArtAhead::Plan plan{
+        {Screen::kHeaderArt, Screen::kTextButtonArt, kHeartsArt, Screen::kSettingsArt}, {}, {}};
+    for (const MenuEntry& entry : kEntries) plan.next << QString::fromLatin1(entry.scene);
+    plan.next << Screen::kSettings;
+    registerBothLanguages<Menu>(app, Screen::kMenu, kPolish, kEnglish, std::move(plan));
 }

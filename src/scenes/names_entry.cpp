@@ -1,7 +1,7 @@
 // The Love Calculator's first screen: two names typed into two fields, then "calculate".
 #include "controls/text_field.h"
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "kit/screen.h"
 #include "kit/typeset.h"
 #include "scenes/registry.h"
@@ -9,6 +9,9 @@
 #include <QLineEdit>
 
 namespace {
+
+// The result the Calculate button leads to.
+const QString kResult = QStringLiteral("imiona_wyniki");
 
 struct NamesTexts {
     QString title;
@@ -75,8 +78,7 @@ public:
         Screen::willHide();
         // The fields live over the screens and do not move with the transition: they follow
         // the screen out to the result, and go at once on any other way out.
-        if (scenes().currentName() == local(QStringLiteral("imiona_wyniki")) &&
-            !app.stage.reducedMotion()) {
+        if (scenes().currentName() == local(kResult) && !app.stage.reducedMotion()) {
             for (controls::TextField* field : {first_, second_}) {
                 if (!field) continue;
                 field->setEnabled(false);
@@ -104,9 +106,10 @@ private:
         first_->setLabel(texts_.yourName);
         second_->setLabel(texts_.partnerName);
 
-        auto* calculate = addButton(root(), QStringLiteral("b3.png"), {300, 80}, {kCentreX, 470},
-                                    texts_.calculate, 36);
-        onTap(calculate, [this] { calculateTapped(); });
+        auto* calculate =
+            addButton(root(), kTextButtonArt, {300, 80}, {kCentreX, 470}, texts_.calculate, 36);
+        onTap(
+            calculate, [this] { calculateTapped(); }, kResult);
 
         auto* intro = addText(root(), texts_.intro, 23, {kCentreX, 530});
         intro->setAnchor(engine::Anchor::TopCentre);
@@ -120,7 +123,7 @@ private:
     void frame(double y, double fromX) {
         // With motion reduced the frames stand in place from the start.
         if (app.stage.reducedMotion()) fromX = kCentreX;
-        auto* item = addImage(root(), QStringLiteral("b3.png"), kFrameSize, {fromX, y});
+        auto* item = addImage(root(), kTextButtonArt, kFrameSize, {fromX, y});
         if (fromX != kCentreX)
             clock().tween(this, item, {{engine::Prop::X, kCentreX}}, kFrameInMs,
                           engine::Easing::OutQuad);
@@ -149,7 +152,7 @@ private:
             app.services.alerts.show(texts_.alertTitle, texts_.alertMessage, texts_.alertButton);
             return;
         }
-        goTo(QStringLiteral("imiona_wyniki"), engine::Transition::SlideLeft);
+        goTo(kResult, engine::Transition::SlideLeft);
     }
 
     const NamesTexts& texts_;
@@ -160,5 +163,6 @@ private:
 }  // namespace
 
 void registerNamesEntry(ScreenContext& app) {
-    registerBothLanguages<NamesEntry>(app, QStringLiteral("imiona"), kPolish, kEnglish);
+    registerBothLanguages<NamesEntry>(app, QStringLiteral("imiona"), kPolish, kEnglish,
+                                      Screen::testPlan({}, kResult));
 }

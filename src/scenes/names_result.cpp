@@ -1,6 +1,6 @@
 // The Love Calculator's result: the two names, a heart filled to their score, the score and the
 // verdict of its band.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/result_screen.h"
 #include "kit/typeset.h"
 #include "rules/love_score.h"
@@ -92,12 +92,10 @@ private:
 
         // The filled heart shows through a mask pushed down by the unfilled part, so it fills
         // from the bottom; the outline lies over it.
-        auto* filled =
-            addImage(root(), QStringLiteral("filled.png"), kHeartSize, {kCentreX, kHeartY});
-        filled->setMask(image(QStringLiteral("mask1.png")), kHeartSize,
+        auto* filled = addImage(root(), kHeartFilledArt, kHeartSize, {kCentreX, kHeartY});
+        filled->setMask(image(kHeartMaskArt), kHeartSize,
                         {0, kHeartSize.height() * (1 - score.total_bar)});
-        auto* heart =
-            addImage(root(), QStringLiteral("outline.png"), kHeartSize, {kCentreX, kHeartY});
+        auto* heart = addImage(root(), kHeartOutlineArt, kHeartSize, {kCentreX, kHeartY});
 
         const QString number = QString::fromStdString(rules::shortestDecimal(score.total));
         auto* line = addText(root(), texts_.scorePrefix + number + QStringLiteral(" %"), 36,
@@ -145,5 +143,8 @@ private:
 }  // namespace
 
 void registerNamesResult(ScreenContext& app) {
-    registerBothLanguages<NamesResult>(app, QStringLiteral("imiona_wyniki"), kPolish, kEnglish);
+    registerBothLanguages<NamesResult>(
+        app, QStringLiteral("imiona_wyniki"), kPolish, kEnglish,
+        ResultScreen::resultPlan({kHeartFilledArt, kHeartOutlineArt, kHeartMaskArt},
+                                 QStringLiteral("imiona")));
 }

@@ -6,7 +6,7 @@
 #include "rules/calendar.h"
 #include "rules/numerology.h"
 #include "scenes/registry.h"
-#include "system/services.h"
+#include "services/services.h"
 #include "widgets/date_picker_wheel.h"
 
 #include <array>
@@ -113,9 +113,10 @@ private:
         label->setBoxWidth(kIntroWidth, Qt::AlignHCenter);
         label->setName(QStringLiteral("label"));
 
-        auto* confirm = addButton(root(), QStringLiteral("b3.png"), kConfirmSize,
-                                  {kCentreX, kConfirmY}, t.confirm, 36);
-        onTap(confirm, [this] { confirmTapped(); });
+        auto* confirm =
+            addButton(root(), kTextButtonArt, kConfirmSize, {kCentreX, kConfirmY}, t.confirm, 36);
+        onTap(
+            confirm, [this] { confirmTapped(); }, step_.next);
 
         const widgets::DatePickerWheel wheels(
             lang == Lang::En ? widgets::DateWheels::englishMonths()
@@ -173,7 +174,9 @@ private:
 
 void registerNumerologyDateEntry(ScreenContext& app) {
     registerBothLanguages<NumerologyDateEntry>(app, QStringLiteral("numerologiczny_partnerski"),
-                                               kUserStepPl, kUserStepEn);
+                                               kUserStepPl, kUserStepEn,
+                                               Screen::testPlan({}, kUserStepPl.next));
     registerBothLanguages<NumerologyDateEntry>(
-        app, QStringLiteral("numerologiczny_partnerski_data"), kPartnerStepPl, kPartnerStepEn);
+        app, QStringLiteral("numerologiczny_partnerski_data"), kPartnerStepPl, kPartnerStepEn,
+        Screen::testPlan({}, kPartnerStepPl.next));
 }

@@ -5,7 +5,7 @@
 #include "scenes/numerology_layout.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"
-#include "system/services.h"
+#include "services/services.h"
 #include "widgets/justify.h"
 
 #include <QJsonObject>
@@ -39,6 +39,14 @@ const NumerologyResultTexts kEnglish{
     QStringLiteral("Back"),
     kNumerologyEn,
 };
+
+// The test's first screen, where Back leads.
+const QString kFirstStep = QStringLiteral("numerologiczny_partnerski");
+
+// The picture of a life number.
+QString numberArt(int n) {
+    return QStringLiteral("%1.png").arg(n);
+}
 
 bool isLifeNumber(const std::optional<int>& n) {
     return n && *n >= 1 && *n <= 9;
@@ -85,7 +93,7 @@ private:
 
         addBackground();
         // Back acts at once, even while the screen is still coming in.
-        addBackButton(texts_.back, QStringLiteral("numerologiczny_partnerski"));
+        addBackButton(texts_.back, kFirstStep);
         addCornerButtons(true, true);
 
         numbers_ = {pierwsza_liczba, druga_liczba};
@@ -109,8 +117,7 @@ private:
             text->setName(name + QStringLiteral("Caption%1").arg(line + 1));
         }
         // A plain picture: it takes no touches.
-        const QString picture =
-            isLifeNumber(n) ? QStringLiteral("%1.png").arg(*n) : QStringLiteral("");
+        const QString picture = isLifeNumber(n) ? numberArt(*n) : QString();
         if (picture.isEmpty()) return picture;
         auto* image = addImage(root(), picture, {layout::kPictureSize, layout::kPictureSize},
                                {x, layout::kPictureY});
@@ -164,6 +171,9 @@ private:
 }  // namespace
 
 void registerNumerologyResult(ScreenContext& app) {
+    QStringList numbers;
+    for (int n = 1; n <= 9; ++n) numbers << numberArt(n);
     registerBothLanguages<NumerologyResult>(app, QStringLiteral("numerologiczny_partnerski_wyniki"),
-                                            kPolish, kEnglish);
+                                            kPolish, kEnglish,
+                                            ResultScreen::resultPlan(numbers, kFirstStep));
 }

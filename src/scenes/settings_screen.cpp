@@ -1,5 +1,5 @@
 // The settings screen: the language, the maker's other apps and website.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/language_choice.h"
 #include "kit/screen.h"
 #include "scenes/registry.h"
@@ -36,6 +36,10 @@ const SettingsTexts kEnglish{
     QStringLiteral("Cannot open the page"),
     QStringLiteral("No browser could be started. You can type this address yourself:\n%1")};
 
+// The store's badge, and the website button's face while pressed.
+const QString kStoreArt = QStringLiteral("google-play.png");
+const QString kPressedArt = QStringLiteral("b3a.png");
+
 class SettingsScreen final : public Screen {
 public:
     SettingsScreen(ScreenContext& app, Lang lang, const SettingsTexts& texts)
@@ -49,19 +53,18 @@ private:
         QGraphicsItem* area = scroll_->content();
 
         heading(texts_.languageHeading, 40, 70);
-        choice(QStringLiteral("English"), QStringLiteral("us-uk-flag.png"), 140, Lang::En);
-        choice(QStringLiteral("Polski"), QStringLiteral("poland-flag.png"), 250, Lang::Pl);
+        choice(QStringLiteral("English"), 140, Lang::En);
+        choice(QStringLiteral("Polski"), 250, Lang::Pl);
         heading(texts_.appsHeading, 42, 350);
-        auto* store =
-            addButton(area, QStringLiteral("google-play.png"), {400, 119}, {kCentreX, 450});
+        auto* store = addButton(area, kStoreArt, {400, 119}, {kCentreX, 450});
         store->setName(QStringLiteral("store"));
         store->setAccessibleName(texts_.storeButton);
         link(store, app.settings.developerPage);
         heading(texts_.webHeading, 42, 560);
         const bool en = lang == Lang::En;
-        auto* web = addButton(area, QStringLiteral("b3.png"), {450, 80}, {kCentreX, 630},
+        auto* web = addButton(area, kTextButtonArt, {450, 80}, {kCentreX, 630},
                               en ? app.settings.websiteEnHost : app.settings.websitePlHost, 36);
-        web->setPressedImage(image(QStringLiteral("b3a.png")));
+        web->setPressedImage(image(kPressedArt));
         web->setName(QStringLiteral("website"));
         link(web, en ? app.settings.websiteEn : app.settings.websitePl);
 
@@ -80,17 +83,21 @@ private:
         t->setBoxWidth(460, Qt::AlignHCenter);
     }
 
-    void choice(const QString& label, const QString& flag, double y, Lang chosen) {
-        auto* wide = addButton(scroll_->content(), QStringLiteral("b3.png"), {450, 80},
-                               {kCentreX, y}, label, 36);
-        auto* icon = addButton(scroll_->content(), flag, {60, 40}, {kCentreX - 150, y});
+    void choice(const QString& label, double y, Lang chosen) {
+        auto* wide =
+            addButton(scroll_->content(), kTextButtonArt, {450, 80}, {kCentreX, y}, label, 36);
+        auto* icon =
+            addButton(scroll_->content(), languageFlag(chosen), {60, 40}, {kCentreX - 150, y});
         icon->setAccessibleName(label);
         for (auto* b : {wide, icon}) {
             b->setHandOff(scroll_);
-            onTap(b, [this, chosen] {
-                playClick();
-                chooseLanguage(app, *this, chosen);
-            });
+            onTap(
+                b,
+                [this, chosen] {
+                    playClick();
+                    chooseLanguage(app, *this, chosen);
+                },
+                kMenu);
         }
     }
 
@@ -121,6 +128,10 @@ private:
 }  // namespace
 
 void registerSettingsScreen(ScreenContext& app) {
-    registerBothLanguages<SettingsScreen>(app, QStringLiteral("ustawienia_aplikacja"), kPolish,
-                                          kEnglish);
+    registerBothLanguages<SettingsScreen>(
+        app, Screen::kSettings, kPolish, kEnglish,
+        {{Screen::kHeaderArt, Screen::kTextButtonArt, kPressedArt, kStoreArt,
+          languageFlag(Lang::En), languageFlag(Lang::Pl), Screen::kHomeArt},
+         {},
+         {Screen::kMenu}});
 }

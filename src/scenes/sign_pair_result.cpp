@@ -1,6 +1,6 @@
 // The result screen of both sign tests: the two signs' pictures and names, then, in a scroll
 // area, the pair's description, its match score as a sentence and the same score as a bar.
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "kit/result_screen.h"
 #include "scenes/registry.h"
 #include "scenes/sign_tables.h"
@@ -237,8 +237,15 @@ private:
 }  // namespace
 
 void registerSignPairResult(ScreenContext& app) {
+    // Each sign's picture, and the match bar's art at the size of its files.
+    auto plan = [](const PairResultTexts& texts) {
+        const SignTable& signs = texts.signs();
+        return ResultScreen::resultPlan(
+            QStringList(signs.pictures.begin(), signs.pictures.end()), texts.selection,
+            {widgets::progressBar3::kSheetArt, widgets::progressBar3::kMaskArt});
+    };
     registerBothLanguages<SignPairResult>(app, QStringLiteral("partnerskiwynik"), kZodiacPl,
-                                          kZodiacEn);
+                                          kZodiacEn, plan(kZodiacPl));
     registerBothLanguages<SignPairResult>(app, QStringLiteral("partnerski_chinski_wynik"),
-                                          kChinesePl, kChineseEn);
+                                          kChinesePl, kChineseEn, plan(kChinesePl));
 }

@@ -1,7 +1,7 @@
 // The first screen of both sign tests: an introduction, a two-column wheel of the signs, one
 // column per person, and the button that hands the chosen pair to the result screen.
 #include "controls/picker_wheel.h"
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 #include "kit/screen.h"
 #include "kit/typeset.h"
 #include "scenes/registry.h"
@@ -103,13 +103,16 @@ private:
         wheel_->setColumnName(0, texts_.yours);
         wheel_->setColumnName(1, texts_.partners);
 
-        auto* confirm = addButton(root(), QStringLiteral("b3.png"), {300, 80},
-                                  {kCentreX, kConfirmY}, texts_.confirm, 36);
-        onTap(confirm, [this] {
-            if (confirming_) return;
-            confirming_ = true;
-            confirmWhenAtRest();
-        });
+        auto* confirm =
+            addButton(root(), kTextButtonArt, {300, 80}, {kCentreX, kConfirmY}, texts_.confirm, 36);
+        onTap(
+            confirm,
+            [this] {
+                if (confirming_) return;
+                confirming_ = true;
+                confirmWhenAtRest();
+            },
+            texts_.result);
 
         addCornerButtons(true, true);
         addHeader(texts_.title, TitleFit::OneLine);
@@ -141,7 +144,7 @@ private:
 
 void registerSignPairSelection(ScreenContext& app) {
     registerBothLanguages<SignPairSelection>(app, QStringLiteral("partnerski"), kZodiacPl,
-                                             kZodiacEn);
+                                             kZodiacEn, Screen::testPlan({}, kZodiacPl.result));
     registerBothLanguages<SignPairSelection>(app, QStringLiteral("partnerski_chinski"), kChinesePl,
-                                             kChineseEn);
+                                             kChineseEn, Screen::testPlan({}, kChinesePl.result));
 }

@@ -1,6 +1,6 @@
 #include "system/desktop_services.h"
 
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 
 namespace sys {
 

@@ -43,12 +43,6 @@ int flockRetrying(int fd, int operation) {
 
 }  // namespace
 
-QString systemReason(int error) {
-    // strerror follows the locale; the alerts translate from one fixed wording.
-    if (const char* words = ::strerrordesc_np(error)) return QString::fromLatin1(words);
-    return QStringLiteral("Unknown error %1").arg(error);
-}
-
 FolderLock::FolderLock(const QString& folder, Mode mode) {
     fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;

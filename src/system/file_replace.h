@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "services/reasons.h"
+
 #include <unistd.h>
 
 // Whole-file writes that never leave half a file, shared by the documents and the saved
@@ -13,10 +15,6 @@
 // folder, so a temporary file is only ever removed as a leftover when no instance of the app
 // is writing there.
 namespace sys {
-
-// The C library's words for an error number, in English whatever the locale: the alerts turn
-// them into the screen's language.
-QString systemReason(int error);
 
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
@@ -34,14 +32,6 @@ struct Descriptor {
     }
     int fd;
 };
-
-// The app's own reasons, beside the system's.
-inline const QString kReasonLink =
-    QStringLiteral("the name is a link to another file; choose another name");
-inline const QString kReasonNotRegular = QStringLiteral("Not a regular file");
-inline const QString kReasonTooLarge = QStringLiteral("File too large");
-inline const QString kReasonNoHome = QStringLiteral("No home folder");
-inline const QString kReasonBusy = QStringLiteral("Another Amorifa is writing in this folder");
 
 // A lock on a folder held while it lives (flock on the folder itself, so no file is made for
 // it). Writes hold it shared; removing leftovers needs it exclusive and is skipped when a write

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "services/services.h"
 #include "system/file_replace.h"
-#include "system/services.h"
 
 #include <QPointer>
 #include <QRandomGenerator>

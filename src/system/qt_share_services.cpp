@@ -1,6 +1,6 @@
 #include "system/qt_share_services.h"
 
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 #include "system/app_look.h"
 #include "system/file_replace.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/services.h"
+#include "services/services.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "widgets/date_picker_wheel.h"
 
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 #include "rules/calendar.h"
-#include "system/services.h"
+#include "services/services.h"
 
 #include <QGraphicsScene>
 

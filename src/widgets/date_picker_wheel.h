@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/picker_wheel.h"
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
 #include <QStringList>
 

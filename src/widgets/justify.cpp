@@ -1,6 +1,6 @@
 #include "widgets/justify.h"
 
-#include "engine/access.h"
+#include "engine/access/access.h"
 
 #include "widgets/hyphenation.h"
 #include "widgets/typesetting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
 #include <QFont>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "widgets/progress_bar.h"
 
-#include "engine/images.h"
+#include "engine/pictures/picture_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,12 +74,12 @@ namespace progressBar3 {
 
 ProgressBar* create(QGraphicsItem* parent, double x, double y, Options options) {
     // Decoded once for every bar on the stage; a bar in a picture of its own reads the file.
-    engine::ImageStore* images = engine::ImageStore::of(parent ? parent->scene() : nullptr);
-    auto file = [images](const QString& path) {
+    engine::PictureStore* images = engine::PictureStore::of(parent ? parent->scene() : nullptr);
+    auto file = [images](const QString& name) {
+        const QString path = QStringLiteral(":/") + name;
         return images ? images->pixmap(path, images->sourceSize(path)) : QPixmap(path);
     };
-    auto* bar = new ProgressBar(file(QStringLiteral(":/bars3.png")),
-                                file(QStringLiteral(":/mask.png")), parent);
+    auto* bar = new ProgressBar(file(kSheetArt), file(kMaskArt), parent);
     bar->setPos(x, y);
     bar->setTransform(QTransform::fromScale(options.width / 132.0, options.height / 36.0));
     return bar;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
 #include <QPixmap>
 #include <QRectF>
@@ -78,8 +78,12 @@ struct Options {
     double height = 36;
 };
 
+// The bar's art, drawn at the size of its files: the sheet and the mask.
+inline const QString kSheetArt = QStringLiteral("bars3.png");
+inline const QString kMaskArt = QStringLiteral("mask.png");
+
 // Makes a bar inside parent with its origin at (x, y), shown at width x height. The art comes
-// from the resources "bars3.png" and "mask.png".
+// from the resources kSheetArt and kMaskArt.
 ProgressBar* create(QGraphicsItem* parent, double x, double y, Options options = {});
 
 }  // namespace progressBar3

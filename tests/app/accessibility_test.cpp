@@ -2,8 +2,8 @@
 // reading order, a Press that goes the way of a tap, the focus and the announcements; the
 // daisy played from the keyboard; motion reduced; Qt's own texts in the screen's language.
 #include "controls/picker_wheel.h"
-#include "engine/access.h"
-#include "engine/stage.h"
+#include "engine/access/access.h"
+#include "engine/stage/stage.h"
 #include "support/app_driver.h"
 
 #include <QAccessible>

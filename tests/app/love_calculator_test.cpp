@@ -1,6 +1,6 @@
 #include "controls/text_field.h"
-#include "engine/items.h"
-#include "engine/stage.h"
+#include "engine/stage/items.h"
+#include "engine/stage/stage.h"
 #include "kit/typeset.h"
 #include "support/app_driver.h"
 #include "support/on_screen.h"

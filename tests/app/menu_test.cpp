@@ -1,7 +1,7 @@
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 #include "support/app_driver.h"
 
 #include <gtest/gtest.h>

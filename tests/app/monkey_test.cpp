@@ -5,8 +5,8 @@
 //
 // AMORIFA_MONKEY_SEEDS (walks, default 6) and AMORIFA_MONKEY_STEPS (steps a walk, default
 // 2500) set its length; scripts/soak runs a long one.
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 #include "support/app_driver.h"
 
 #include <QDir>

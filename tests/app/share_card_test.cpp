@@ -1,7 +1,7 @@
 // The result pictures: a card of every result in its screen's language, the menu that a
 // right-click or a long press opens, saving (atomically, failures in an alert) and copying.
-#include "engine/access.h"
-#include "engine/items.h"
+#include "engine/access/access.h"
+#include "engine/stage/items.h"
 #include "input/context_gestures.h"
 #include "kit/result_screen.h"
 #include "scenes/sign_tables.h"

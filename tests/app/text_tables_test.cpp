@@ -1,5 +1,5 @@
 // Every key a result screen can look up has its text, in both languages.
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 #include "kit/utils.h"
 #include "scenes/sign_tables.h"
 #include "support/printers.h"

@@ -5,7 +5,7 @@
 // English, nothing in Polish that gives the couple a grammatical gender, and no dash where a
 // line would open on it. In Polish no line of a wrapped text ends on a one-letter word, and in
 // either language no line of a description starts with a dash.
-#include "engine/items.h"
+#include "engine/stage/items.h"
 #include "kit/share_card.h"
 #include "kit/typeset.h"
 #include "support/app_driver.h"

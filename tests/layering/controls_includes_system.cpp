@@ -1,2 +1,2 @@
 // Must not compile: a control knows no service of the desktop.
-#include "system/services.h"
+#include "services/services.h"

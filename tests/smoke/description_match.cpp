@@ -3,8 +3,8 @@
 // with the white text inside the description area of the picture.
 //   description_match WINDOW.png pl|en
 // prints the best key, its score and the runner-up's (1 is a perfect match).
-#include "engine/items.h"
-#include "engine/stage.h"
+#include "engine/stage/items.h"
+#include "engine/stage/stage.h"
 #include "scenes/numerology_layout.h"
 #include "widgets/justify.h"
 

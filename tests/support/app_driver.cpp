@@ -11,23 +11,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-namespace {
-
-// One store of pictures for every app a process builds, as for one window: decoding the art
-// again for each test would make the suite several times slower.
-engine::ImageStore& pictures() {
-    static engine::ImageStore store;
-    // Pixmaps go with the application, not after it.
-    static const bool cleared = [] {
-        qAddPostRoutine([] { store.clear(); });
-        return true;
-    }();
-    (void)cleared;
-    return store;
-}
-
-}  // namespace
-
 AppDriver::AppDriver() : AppDriver(Options{}) {}
 
 AppDriver::AppDriver(Options options) {
@@ -40,8 +23,7 @@ AppDriver::AppDriver(Options options) {
     services_ = std::make_unique<fakes::Services>(documents_, options.today, options.seed, [this] {
         return app_ ? app_->clock().now() : 0.0;
     });
-    app_ =
-        std::make_unique<App>(services_->list(), options.pictures ? *options.pictures : pictures());
+    app_ = std::make_unique<App>(services_->list());
     stage_ = std::make_unique<support::StageDriver>(app_->stage(), app_->scenes());
     // As in a window that has the focus: text fields can take the keyboard.
     QEvent activate(QEvent::WindowActivate);

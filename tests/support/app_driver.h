@@ -20,8 +20,6 @@ public:
         quint32 seed = 7;
         // Where the documents live; empty for a fresh temporary folder.
         QString documents;
-        // A store of pictures of the test's own, instead of the one the process shares.
-        engine::ImageStore* pictures = nullptr;
     };
 
     AppDriver();

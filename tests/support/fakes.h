@@ -1,8 +1,8 @@
 #pragma once
 
+#include "services/services.h"
 #include "system/qt_services.h"
 #include "system/qt_share_services.h"
-#include "system/services.h"
 
 #include <QImage>
 #include <QPointF>

@@ -3,9 +3,9 @@
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
 #include "controls/text_field.h"
-#include "engine/items.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/items.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>

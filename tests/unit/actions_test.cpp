@@ -1,5 +1,5 @@
-#include "engine/clock.h"
-#include "engine/items.h"
+#include "engine/stage/items.h"
+#include "engine/time/clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "widgets/date_picker_wheel.h"
 
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "rules/calendar.h"
 #include "support/app_driver.h"
 #include "support/fakes.h"

@@ -2,9 +2,9 @@
 #include "controls/image_button.h"
 #include "controls/picker_wheel.h"
 #include "controls/scroll_view.h"
-#include "engine/clock.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 
 #include "support/wheel_rows.h"
 

@@ -1,6 +1,6 @@
 #include "controls/picker_wheel.h"
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 
 #include "support/wheel_rows.h"
 

@@ -1,5 +1,5 @@
 #include "engine/picture_layer.h"
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

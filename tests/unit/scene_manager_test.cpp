@@ -1,6 +1,6 @@
-#include "engine/clock.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "engine/stage/scene.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,10 @@
-#include "engine/items.h"
-#include "engine/stage.h"
-#include "engine/text_pictures.h"
+#include "engine/stage/items.h"
+#include "engine/stage/stage.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -108,19 +106,16 @@ TEST(StageView, FillsWithTheBarsColourOnlyWhatNoOpaquePictureCovers) {
     EXPECT_GT(tilted.count[1], 150 * 150);
 }
 
-// Large text on a window: its picture is drawn on a worker, and until it is in, a stand-in
-// shows (the glyphs Qt keeps, scaled); once in, the window shows the text as a picture
-// rendered apart shows it. A second text alike, as a screen built again has, shows at once.
-// A window edge dragged to a new scale shows the picture of the old one, scaled, until the
-// scale holds and the new one is in.
-TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
-    engine::TextPictures::settle();
-    engine::TextPictures::instance().clear();
+// Large text on a window: its picture is drawn once (on a worker as soon as the text is made,
+// or by the window's paint should that come first), and the window shows the text as a picture
+// rendered apart shows it. A second text alike, as a screen built again has, shows at once. A
+// window edge dragged to a new scale shows the picture of the old one, scaled, until the scale
+// holds and the new one is in.
+TEST(StageView, LargeTextIsDrawnOnceAsAPictureAndHeldWhileTheScaleMoves) {
     Window w({int(2 * engine::Stage::kWidth), int(2 * (engine::Stage::kHeight + 30)) + 10});
     const QString words = QStringLiteral("Kocha Nie Kocha");
     auto* text = new engine::TextItem(words, 40, w.root);
     text->setPos(200, 300);
-    // The window's paint comes before the queued request ahead: nothing is drawn yet.
     auto region = [&w](const engine::TextItem* item) {
         const QRect where = w.view.mapFromScene(item->sceneBoundingRect()).boundingRect();
         return w.shot().copy(where);
@@ -150,38 +145,29 @@ TEST(StageView, LargeTextShowsAStandInUntilItsPictureIsDrawnThenTheText) {
             for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) > 128;
         return n;
     };
-    ASSERT_GT(w.stage.images().displayScale() * 40, 64);
-    const QImage standIn = region(text);
-    EXPECT_TRUE(engine::TextPictures::instance().busy());
-    engine::TextPictures::settle();
+    ASSERT_GT(w.stage.pictures().displayScale() * 40, 64);
     const QImage drawn = region(text);
     const int glyphs = lit(drawn);
     EXPECT_GT(glyphs, 2000);
     EXPECT_LE(unlike(drawn, apart(text)), glyphs / 50);
-    // The stand-in says the same, a little softer.
-    EXPECT_GT(lit(standIn), glyphs / 2);
-    EXPECT_GT(unlike(standIn, drawn), 0);
 
     auto* again = new engine::TextItem(words, 40, w.root);
     again->setPos(200, 500);
     EXPECT_EQ(unlike(region(again), drawn), 0);
-    EXPECT_FALSE(engine::TextPictures::instance().busy());
+    EXPECT_FALSE(w.stage.pictures().busy());
 
     // Two steps of the drag in a row: the passing scale is never drawn for, and the window's
     // events meanwhile bring nothing new. The hold is made long here, so that a slow machine's
     // own steps cannot outlast it; settle() ends it.
-    const auto usualHold = qScopeGuard([ms = engine::TextPictures::instance().hold()] {
-        engine::TextPictures::instance().setHold(ms);
-    });
-    engine::TextPictures::instance().setHold(60 * 60 * 1000);
+    w.stage.pictures().setHold(60 * 60 * 1000);
     w.view.resize(w.view.width() * 5 / 4, w.view.height() * 5 / 4);
     region(text);
     w.view.resize(w.view.width() * 6 / 5, w.view.height() * 6 / 5);
     const QImage dragged = region(text);
-    EXPECT_TRUE(engine::TextPictures::instance().busy());
+    EXPECT_TRUE(w.stage.pictures().busy());
     QCoreApplication::processEvents();
     EXPECT_EQ(unlike(region(text), dragged), 0);
-    engine::TextPictures::settle();
+    w.stage.pictures().settle();
     const QImage settled = region(text);
     EXPECT_GT(lit(dragged), lit(settled) / 2);
     EXPECT_GT(unlike(dragged, settled), 0);

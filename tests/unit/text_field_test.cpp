@@ -1,5 +1,5 @@
 #include "controls/text_field.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 
 #include <QApplication>
 #include <QClipboard>

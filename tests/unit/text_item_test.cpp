@@ -1,4 +1,4 @@
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>

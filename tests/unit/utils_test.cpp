@@ -1,6 +1,6 @@
 #include "kit/utils.h"
-#include "engine/clock.h"
-#include "engine/items.h"
+#include "engine/stage/items.h"
+#include "engine/time/clock.h"
 #include "system/qt_services.h"
 
 #include <QDir>

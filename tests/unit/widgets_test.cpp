@@ -1,7 +1,7 @@
 #include "controls/image_button.h"
 #include "controls/scroll_view.h"
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 
 #include <QPainter>
 #include <QPixmap>

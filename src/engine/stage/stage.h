@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/images.h"
-#include "engine/items.h"
-#include "engine/touch.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/items.h"
+#include "engine/stage/touch.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -37,13 +37,12 @@ public:
     // centres sit near the bottom edge, are always whole.
     static constexpr double kBleed = 15;
 
-    // With a picture store of its own, or one that other stages share.
     Stage();
-    explicit Stage(ImageStore& images);
     ~Stage();
     QGraphicsScene& scene() { return scene_; }
-    // The pictures of the window that shows the stage, at its scale.
-    ImageStore& images() { return images_; }
+    // The pictures of the window that shows the stage, at its scale: decoded files and drawn
+    // texts.
+    PictureStore& pictures() { return pictures_; }
     // What a screen reader is told of the stage.
     Reader& reader() { return *reader_; }
     // Screen changes fade, and nothing sways or flies: motion the user did not start is kept
@@ -81,13 +80,11 @@ public:
     QList<QRectF> coveredWhole() const;
 
 private:
-    void build();
     void send(TouchPhase phase, QPointF pos);
     void setOwner(Touchable* t);
-    // Outlive the scene, whose items draw from the store.
-    std::unique_ptr<ImageStore> ownImages_;
-    ImageStore& images_;
-    PictureScene scene_{images_};
+    // Outlives the scene, whose items draw from it.
+    PictureStore pictures_;
+    PictureScene scene_{pictures_};
     Layer* screens_;
     Layer* overlay_;
     std::unique_ptr<Reader> reader_;

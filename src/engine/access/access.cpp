@@ -1,7 +1,7 @@
-#include "engine/access.h"
+#include "engine/access/access.h"
 
-#include "engine/items.h"
-#include "engine/stage.h"
+#include "engine/stage/items.h"
+#include "engine/stage/stage.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
-#include "engine/items.h"
+#include "engine/stage/items.h"
 
-#include "engine/images.h"
+#include "engine/pictures/picture_store.h"
 
 #include <QFontMetricsF>
 #include <QMetaObject>
@@ -50,7 +50,7 @@ ImageItem::ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent)
 
 void ImageItem::findSource() {
     // Asked at once: the store forgets the file of a copy it has let go.
-    ImageStore* store = ImageStore::of(scene());
+    PictureStore* store = PictureStore::of(scene());
     source_ = store ? store->pathOf(pixmap_) : QString();
 }
 
@@ -70,14 +70,16 @@ QPixmap ImageItem::devicePixmap(QSize pixels, bool live) {
     // A pixel of rounding either way is no reason for another copy.
     const QSize off = pixmap_.size() - pixels;
     if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1) return pixmap_;
+    // The copy it drew last, while its size holds: the item keeps what it shows, whatever the
+    // store lets go.
+    if (scaled_.size() == pixels) return scaled_;
     // A picture the stage's store handed out comes at any size from there.
-    if (ImageStore* store = ImageStore::of(scene()); store && !source_.isEmpty()) {
+    if (PictureStore* store = PictureStore::of(scene()); store && !source_.isEmpty()) {
         const QPixmap p = live ? store->ifReady(source_, pixels) : store->pixmap(source_, pixels);
-        if (!p.isNull()) return p;
+        if (!p.isNull()) return scaled_ = p;
         if (live) return pixmap_;
     }
-    if (scaled_.size() != pixels)
-        scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_ = pixmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return scaled_;
 }
 
@@ -103,6 +105,10 @@ void ImageItem::setMask(const QPixmap& mask, QSizeF maskSize, QPointF offset) {
     }
     maskSize_ = maskSize;
     maskOffset_ = offset;
+    // Image and mask are composed anew at every paint: Qt keeps the result at the window's
+    // pixels, to put down again as the item moves (a slide), until the mask moves or the
+    // scale changes.
+    setCacheMode(DeviceCoordinateCache);
     update();
 }
 
@@ -113,13 +119,15 @@ void ImageItem::setMaskOffset(QPointF offset) {
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
     if (pixmap_.isNull()) return;
+    // On a window (not rendered into a picture), a new scale does not wait for its copies.
+    const bool live = widget != nullptr;
     if (!mask_.isNull()) {
-        paintMasked(painter);
+        // Qt paints a cached item into its cache without naming the window: a pixmap is what
+        // the cache is made of, where a picture rendered apart is an image.
+        paintMasked(painter, live || painter->device()->devType() == QInternal::Pixmap);
         return;
     }
     const QTransform device = painter->deviceTransform();
-    // On a window (not rendered into a picture), a new scale does not wait for its copies.
-    const bool live = widget != nullptr;
     // Scaled by an animation (a press, a growing flower), the copy stays the one for its own
     // size, so that no frame waits for a new one.
     const double own = std::sqrt(std::abs(sceneTransform().determinant()));
@@ -167,7 +175,7 @@ bool ImageItem::coversItsRect() const {
            sceneTransform().m22() > 0;
 }
 
-void ImageItem::paintMasked(QPainter* painter) {
+void ImageItem::paintMasked(QPainter* painter, bool live) {
     // Compose image and mask offscreen at the device resolution, then draw the result.
     const QTransform device = painter->deviceTransform();
     const double scale = std::max(1.0, std::sqrt(std::abs(device.determinant())));
@@ -184,7 +192,8 @@ void ImageItem::paintMasked(QPainter* painter) {
             maskSize_);
         p.drawImage(maskRect, mask_);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.drawPixmap(rect_, devicePixmap(pixels), QRectF(0, 0, pixels.width(), pixels.height()));
+        const QPixmap picture = devicePixmap(pixels, live);
+        p.drawPixmap(rect_, picture, QRectF(picture.rect()));
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(rect_, layer);
@@ -285,84 +294,51 @@ TextLook TextItem::look(double scale, bool antialiased) const {
     return {text_, font_, color_, boxWidth_, align_, rect_, same, antialiased};
 }
 
-TextLook TextItem::quick(const TextLook& look) const {
-    TextLook stand = look;
-    stand.scale = 0.95 * kLargestCachedGlyph / std::max(1, font_.pixelSize());
-    return stand;
-}
-
 QVariant TextItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemSceneHasChanged) drawAhead();
     return QGraphicsObject::itemChange(change, value);
 }
 
 void TextItem::drawAhead() {
-    if (aheadAsked_ || !ImageStore::of(scene())) return;
+    if (aheadAsked_ || !PictureStore::of(scene())) return;
     aheadAsked_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             aheadAsked_ = false;
-            const ImageStore* store = ImageStore::of(scene());
+            PictureStore* store = PictureStore::of(scene());
             // The scale of the window's stage; a window's view draws text antialiased.
             if (!store || !isVisible() || !large(store->displayScale())) return;
             const TextLook want = look(store->displayScale(), true);
-            TextPictures& pictures = TextPictures::instance();
-            if (QImage ready = pictures.ifReady(want, this); !ready.isNull()) {
-                keep(std::move(ready), want, false);
-                return;
-            }
-            // Shown at once (a scroll area's text does not slide in): its stand-in is made
-            // now, in an event of its own, not in the window's next paint with all the others.
-            if (sceneBoundingRect().intersects(scene()->sceneRect()))
-                keep(standIn(want), want, true);
-            else
-                pictures.ifReady(quick(want), nullptr, 1);
+            if (QImage ready = store->textIfReady(want, this); !ready.isNull())
+                keep(std::move(ready), want);
         },
         Qt::QueuedConnection);
 }
 
-void TextItem::keep(QImage picture, const TextLook& look, bool standIn) {
+void TextItem::keep(QImage picture, const TextLook& look) {
     drawn_ = std::move(picture);
     drawnLook_ = look;
-    standIn_ = standIn;
-}
-
-QImage TextItem::quickPicture(const TextLook& want) const {
-    TextPictures& pictures = TextPictures::instance();
-    const TextLook small = quick(want);
-    QImage picture = pictures.ifReady(small, nullptr, 1);
-    return picture.isNull() ? pictures.picture(small) : picture;
-}
-
-QImage TextItem::standIn(const TextLook& want) const {
-    const QImage picture = quickPicture(want);
-    QImage scaled(want.pixels(), QImage::Format_ARGB32_Premultiplied);
-    scaled.fill(Qt::transparent);
-    QPainter painter(&scaled);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(scaled.rect()), picture);
-    return scaled;
 }
 
 const QImage& TextItem::pictureFor(const TextLook& want, bool live) {
-    if (!drawn_.isNull() && !standIn_ && drawnLook_ == want) return drawn_;
-    TextPictures& pictures = TextPictures::instance();
-    if (!live) {
-        keep(pictures.picture(want), want, false);
+    if (!drawn_.isNull() && drawnLook_ == want) return drawn_;
+    PictureStore* store = PictureStore::of(scene());
+    if (!store) {
+        keep(want.render(), want);
         return drawn_;
     }
-    // A new scale while the text has the picture of another (a window edge dragged): asked
-    // for once the scale holds, not for every passing one.
-    const bool passing = !drawn_.isNull() && drawnLook_.sameTextAs(want);
-    if (QImage ready = pictures.ifReady(want, this, 0, passing); !ready.isNull()) {
-        keep(std::move(ready), want, false);
-        return drawn_;
+    // A new scale while the text has the picture of another (a window edge dragged): the old
+    // one, put down scaled, until the scale holds, not a picture for every passing scale.
+    if (live && !drawn_.isNull() && drawnLook_.sameTextAs(want)) {
+        if (QImage ready = store->textIfReady(want, this, true); !ready.isNull()) {
+            keep(std::move(ready), want);
+            return drawn_;
+        }
+        if (store->holding()) return drawn_;
     }
-    // Until it is in: what it has of this text (the picture of another scale, or the
-    // stand-in), or else the quick picture, put down scaled.
-    if (drawn_.isNull() || !drawnLook_.sameTextAs(want))
-        keep(quickPicture(want), quick(want), true);
+    // Drawn on a worker as soon as the text was made, or waited for, or drawn now.
+    keep(store->text(want), want);
     return drawn_;
 }
 
@@ -397,7 +373,7 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     if (drawnLook_.scale == want.scale) {
         painter->drawImage(QPointF(0, 0), picture);
     } else {
-        // A stand-in, until the picture at this scale is in.
+        // The picture of the old scale, until the scale holds.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(QRectF(QPointF(0, 0), QSizeF(want.pixels())), picture);
     }

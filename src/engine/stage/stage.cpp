@@ -1,7 +1,7 @@
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
 
-#include "engine/access.h"
-#include "engine/images.h"
+#include "engine/access/access.h"
+#include "engine/pictures/picture_store.h"
 
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -34,15 +34,7 @@ namespace {
 constexpr QRectF kOverflow(-28, -42, 600, 900);
 }  // namespace
 
-Stage::Stage() : ownImages_(std::make_unique<ImageStore>()), images_(*ownImages_) {
-    build();
-}
-
-Stage::Stage(ImageStore& images) : images_(images) {
-    build();
-}
-
-void Stage::build() {
+Stage::Stage() {
     scene_.setSceneRect(kOverflow);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     screens_ = new Layer(kOverflow);
@@ -204,7 +196,7 @@ StageView::StageView(Stage& stage, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // Pictures decoded for a new scale come in on their own; the window then shows them.
-    stage_.images().repaintOnArrival(viewport());
+    stage_.pictures().repaintOnArrival(viewport());
     fit();
     Reader::install();
     stage_.reader().setView(this);
@@ -227,7 +219,7 @@ void StageView::fit() {
                         area.center().y() - viewport()->height() / s / 2, viewport()->width() / s,
                         viewport()->height() / s));
     centerOn(area.center());
-    if (isVisible()) stage_.images().setDisplayScale(s * devicePixelRatioF());
+    if (isVisible()) stage_.pictures().setDisplayScale(s * devicePixelRatioF());
 }
 
 void StageView::showEvent(QShowEvent* event) {

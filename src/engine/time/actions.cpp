@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/time/clock.h"
 
 #include <algorithm>
 #include <limits>

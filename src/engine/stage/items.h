@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/text_pictures.h"
+#include "engine/pictures/text_look.h"
 
 namespace engine {
+
+class PictureStore;
 
 // A group: draws nothing itself, holds children. Every display object of the app is a
 // QGraphicsObject, so that tweens can tell when their target is gone.
@@ -67,11 +69,11 @@ private:
     // The copy for a size on the device. Painted on a window (live), a size the store has
     // not decoded yet gives the pixmap in hand, to be drawn scaled, until the store has it.
     QPixmap devicePixmap(QSize pixels, bool live = false);
-    void paintMasked(QPainter* painter);
+    void paintMasked(QPainter* painter, bool live);
     QPixmap pixmap_;
     QString file_;    // the asset it shows, as the screen named it
     QString source_;  // the file, when the pixmap came from the stage's store
-    QPixmap scaled_;  // otherwise: the pixmap at the size last drawn
+    QPixmap scaled_;  // the copy at the size last drawn, from the store or scaled from pixmap_
     QRectF rect_;
     Anchor anchor_ = Anchor::Centre;
     QImage mask_;
@@ -117,19 +119,12 @@ private:
     TextLook look(double scale, bool antialiased) const;
     // Whether its glyphs pass the size Qt's raster engine keeps.
     bool large(double scale) const;
-    // The text at the largest size whose glyphs Qt keeps, quick to draw.
-    TextLook quick(const TextLook& look) const;
-    // The quick picture for a look, from a worker or drawn now.
-    QImage quickPicture(const TextLook& want) const;
-    // A stand-in for a look, at its size on the device: the quick picture, scaled.
-    QImage standIn(const TextLook& want) const;
-    void keep(QImage picture, const TextLook& look, bool standIn);
-    // The picture to put down for a look. On a window (live), one not drawn yet is asked of
-    // a worker, and a stand-in comes meanwhile: the picture of another scale, or the quick
-    // one scaled; drawnLook_ and standIn_ say which it is.
+    void keep(QImage picture, const TextLook& look);
+    // The picture to put down for a look. On a window (live) while the scale still moves, the
+    // picture of the old scale; on a scene of its own (a picture rendered apart), drawn here.
     const QImage& pictureFor(const TextLook& want, bool live);
     // Asks a worker for the picture at the window's scale, once the changes of this event are
-    // made, so that it is drawn by the time a slide shows the text; and has a stand-in ready.
+    // made, so that it is drawn by the time a slide shows the text.
     void drawAhead();
     QString text_;
     QFont font_;
@@ -142,7 +137,6 @@ private:
     // text is drawn once into a picture at its size on the device, and that is put down.
     QImage drawn_;
     TextLook drawnLook_;
-    bool standIn_ = false;
     bool aheadAsked_ = false;
 };
 

@@ -1,6 +1,6 @@
-#include "engine/images.h"
-#include "engine/items.h"
-#include "engine/stage.h"
+#include "engine/pictures/picture_store.h"
+#include "engine/stage/items.h"
+#include "engine/stage/stage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-using engine::ImageStore;
+using engine::PictureStore;
 
 namespace {
 
 // Every test has a store of its own (or its window's stage has): empty, at scale 1, with
 // nothing to decode ahead and its usual budget.
-class ImageStoreTest : public ::testing::Test {
+class PictureStoreTest : public ::testing::Test {
 protected:
     // A small window on show that counts its paints.
     struct PaintedWindow final : QWidget {
@@ -55,7 +55,7 @@ protected:
     // whose file holds 32 x 32 single black and white pixels; the store decodes it ahead.
     struct CheckerWindow {
         explicit CheckerWindow(const QString& path) : view(stage) {
-            ImageStore& store = stage.images();
+            PictureStore& store = stage.pictures();
             store.setAhead({{path, {16, 16}}});
             item = new engine::ImageItem(store.atDisplayScale(path, {16, 16}), {16, 16},
                                          stage.overlay());
@@ -88,10 +88,10 @@ protected:
     };
 
     QTemporaryDir dir_;
-    ImageStore store;
+    PictureStore store;
 };
 
-TEST_F(ImageStoreTest, DecodesOnceAtTheSizeAskedAndKnowsTheFile) {
+TEST_F(PictureStoreTest, DecodesOnceAtTheSizeAskedAndKnowsTheFile) {
     const QString path = file(QStringLiteral("a.png"), 12, 6, grey);
     EXPECT_EQ(store.sourceSize(path), QSize(12, 6));
     const QPixmap small = store.pixmap(path, {4, 2});
@@ -112,7 +112,7 @@ TEST_F(ImageStoreTest, DecodesOnceAtTheSizeAskedAndKnowsTheFile) {
 
 // The size of a file's picture, from its header: a PNG's read straight from its first chunk,
 // any other picture's asked of Qt's reader; nothing for a file that holds no picture.
-TEST_F(ImageStoreTest, KnowsTheSizeOfEveryFilesPictureFromItsHeader) {
+TEST_F(PictureStoreTest, KnowsTheSizeOfEveryFilesPictureFromItsHeader) {
     const QString png = file(QStringLiteral("wide.png"), 300, 7, grey);
     QFile whole(png);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -148,7 +148,7 @@ TEST_F(ImageStoreTest, KnowsTheSizeOfEveryFilesPictureFromItsHeader) {
     }
 }
 
-TEST_F(ImageStoreTest, ScalesInFullColourWhateverTheFileHolds) {
+TEST_F(PictureStoreTest, ScalesInFullColourWhateverTheFileHolds) {
     // A picture of many colours, a third of its size: what a full-colour scale of it gives,
     // from a file with a palette too (which must not come out speckled with the palette's
     // colours).
@@ -180,7 +180,7 @@ TEST_F(ImageStoreTest, ScalesInFullColourWhateverTheFileHolds) {
     }
 }
 
-TEST_F(ImageStoreTest, KeepsTheRecentWithinItsBudget) {
+TEST_F(PictureStoreTest, KeepsTheRecentWithinItsBudget) {
     const QString path = file(QStringLiteral("b.png"), 64, 64, grey);
     const qint64 one = 32 * 32 * 4;
     store.setBudget(2 * one);
@@ -195,7 +195,34 @@ TEST_F(ImageStoreTest, KeepsTheRecentWithinItsBudget) {
     EXPECT_TRUE(store.pathOf(second).isEmpty());
 }
 
-TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
+// Decoded files and drawn texts share the one budget, the least recent going first of either.
+TEST_F(PictureStoreTest, FilesAndTextsShareOneBudget) {
+    const QString path = file(QStringLiteral("t.png"), 64, 64, grey);
+    const qint64 one = 32 * 32 * 4;
+    store.setBudget(2 * one);
+    store.pixmap(path, {32, 32});
+    const engine::TextLook look{QStringLiteral("Tak"),
+                                engine::TextItem::systemFont(20),
+                                Qt::white,
+                                0,
+                                Qt::AlignLeft,
+                                QRectF(0, 0, 32, 32),
+                                1,
+                                true};
+    const QImage drawn = store.text(look);
+    ASSERT_EQ(drawn.size(), QSize(32, 32));
+    EXPECT_EQ(store.bytesUsed(), 2 * one);
+    EXPECT_EQ(store.text(look).cacheKey(), drawn.cacheKey());
+    // Another text pushes out the file's picture, now the least recent.
+    engine::TextLook other = look;
+    other.text = QStringLiteral("Nie");
+    store.text(other);
+    EXPECT_EQ(store.bytesUsed(), 2 * one);
+    EXPECT_TRUE(store.heldFiles().isEmpty());
+    EXPECT_EQ(store.text(look).cacheKey(), drawn.cacheKey());
+}
+
+TEST_F(PictureStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
     const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
     const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
     store.setAhead({{a, {20, 10}}, {b, {10, 10}}});
@@ -222,8 +249,8 @@ TEST_F(ImageStoreTest, ANewScaleDecodesAheadAgainAndLetsTheOldCopiesGo) {
 }
 
 // What is wanted ahead is decoded once there is a scale, each at its size (an empty size for
-// the file's own); a new list is decoded as it comes, and what was held stays while it fits.
-TEST_F(ImageStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
+// the file's own); a new list is decoded as it comes, and what it no longer wants goes.
+TEST_F(PictureStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
     const QString a = file(QStringLiteral("a.png"), 60, 30, grey);
     const QString b = file(QStringLiteral("b.png"), 30, 30, grey);
     const QString c = file(QStringLiteral("c.png"), 12, 8, grey);
@@ -235,9 +262,10 @@ TEST_F(ImageStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
     EXPECT_EQ(store.heldFiles(), (QSet<QString>{a, c}));
     EXPECT_EQ(store.bytesUsed(), (40 * 20 + 12 * 8) * 4);
     const int waits = store.waits();
-    store.setAhead({{b, {10, 10}}});
+    store.setAhead({{b, {10, 10}}, {c, {}}});
     store.settle();
-    EXPECT_EQ(store.heldFiles(), (QSet<QString>{a, b, c}));
+    EXPECT_EQ(store.heldFiles(), (QSet<QString>{b, c}));
+    EXPECT_EQ(store.bytesUsed(), (20 * 20 + 12 * 8) * 4);
     // Asked for now, each is there at once.
     EXPECT_EQ(store.atDisplayScale(b, {10, 10}).size(), QSize(20, 20));
     EXPECT_EQ(store.pixmap(c, {12, 8}).size(), QSize(12, 8));
@@ -250,7 +278,7 @@ TEST_F(ImageStoreTest, PicturesWantedAheadAreDecodedWithoutBeingAskedFor) {
 // An image drawn upright at a scale of the device is its copy at that size, put down 1:1: a
 // pattern of single pixels keeps every one of them at the scale of its file, and is the
 // store's halved copy at half that.
-TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
+TEST_F(PictureStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
     const QString path = file(QStringLiteral("c.png"), 16, 16, checker);
     engine::PictureScene scene(store);
     auto* item = new engine::ImageItem(store.pixmap(path, {8, 8}), {8, 8});
@@ -273,9 +301,9 @@ TEST_F(ImageStoreTest, AnImageIsDrawnFromTheCopyAtItsSizeOnTheDevice) {
 // A window resized to twice its scale draws its pictures from copies decoded at the new
 // scale: a pattern of single pixels, grey when halved at the first size, comes out whole
 // once its copy is in; until then the window shows the old copy rather than wait.
-TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
+TEST_F(PictureStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
     CheckerWindow w(file(QStringLiteral("d.png"), 32, 32, checker));
-    ImageStore& store = w.stage.images();
+    PictureStore& store = w.stage.pictures();
     w.view.show();
     QApplication::processEvents();
     const double ratio = w.view.devicePixelRatioF();
@@ -295,7 +323,7 @@ TEST_F(ImageStoreTest, AResizedWindowDrawsItsPicturesFromCopiesAtTheNewScale) {
 
 // Asked for by a window's paint, a picture not decoded yet comes from a worker, and the window
 // is drawn again when it is in; one that cannot be decoded is not tried again on each paint.
-TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
+TEST_F(PictureStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
     PaintedWindow window;
     const int shown = window.paints;
     store.repaintOnArrival(&window);
@@ -322,7 +350,7 @@ TEST_F(ImageStoreTest, AWindowWaitingForAPictureIsDrawnAgainWhenItIsIn) {
 // A window edge dragged: the scale changes at every step. The launch's scale decodes ahead at
 // once; the passing scales wait until one holds, and the window is drawn again then, with the
 // copies of the scale it came to.
-TEST_F(ImageStoreTest, AScaleThatKeepsChangingIsDecodedForOnceItHolds) {
+TEST_F(PictureStoreTest, AScaleThatKeepsChangingIsDecodedForOnceItHolds) {
     PaintedWindow window;
     store.repaintOnArrival(&window);
     const QString path = file(QStringLiteral("g.png"), 64, 64, grey);
@@ -348,7 +376,7 @@ TEST_F(ImageStoreTest, AScaleThatKeepsChangingIsDecodedForOnceItHolds) {
 // A window moved from a screen of pixel ratio 1 to one of ratio 2 is not resized, yet its
 // pictures now cover twice the pixels: the store moves to the new scale, and the pattern of
 // single pixels comes out whole. Two such screens exist in the unit_tests_two_screens run.
-TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale) {
+TEST_F(PictureStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale) {
     QScreen* one = nullptr;
     QScreen* two = nullptr;
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -361,7 +389,7 @@ TEST_F(ImageStoreTest, AWindowMovedToAScreenOfTwiceThePixelRatioTakesTheNewScale
         GTEST_SKIP() << "needs a screen of ratio 1 and one of ratio 2";
     }
     CheckerWindow w(file(QStringLiteral("e.png"), 32, 32, checker));
-    ImageStore& store = w.stage.images();
+    PictureStore& store = w.stage.pictures();
     w.view.show();
     w.view.windowHandle()->setScreen(one);
     QApplication::processEvents();

@@ -1,7 +1,7 @@
-#include "engine/scene.h"
+#include "engine/stage/scene.h"
 
-#include "engine/clock.h"
-#include "engine/stage.h"
+#include "engine/stage/stage.h"
+#include "engine/time/clock.h"
 
 #include <algorithm>
 

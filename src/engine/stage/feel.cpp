@@ -1,4 +1,4 @@
-#include "engine/feel.h"
+#include "engine/stage/feel.h"
 
 #include <cmath>
 

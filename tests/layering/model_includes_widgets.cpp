@@ -1,0 +1,2 @@
+// Must not compile: the model links no Qt Widgets.
+#include <QWidget>

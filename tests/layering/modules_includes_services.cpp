@@ -1,0 +1,3 @@
+// Compiles: the language store builds on the services' interfaces and the rules.
+#include "rules/number_text.h"
+#include "services/services.h"

@@ -1,0 +1,2 @@
+// Must not compile: the language store links no Qt Widgets.
+#include <QWidget>
