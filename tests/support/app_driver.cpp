@@ -9,9 +9,31 @@
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMutex>
 #include <QRegularExpression>
 
 AppDriver::AppDriver() : AppDriver(Options{}) {}
+
+namespace {
+
+// The art decoded once for all the apps a test program builds: each app's store still holds,
+// asks ahead and waits as its own, but a file at a size is read and scaled only once, where
+// decoding it again for each test would make the suite several times slower.
+QImage decodedOnce(const QString& path, QSize pixels) {
+    static QMutex lock;
+    static QHash<QPair<QString, QSize>, QImage> decoded;
+    const QPair<QString, QSize> key{path, pixels};
+    {
+        QMutexLocker held(&lock);
+        if (auto it = decoded.constFind(key); it != decoded.cend()) return *it;
+    }
+    const QImage image = engine::PictureStore::decodeFile(path, pixels);
+    QMutexLocker held(&lock);
+    decoded.insert(key, image);
+    return image;
+}
+
+}  // namespace
 
 AppDriver::AppDriver(Options options) {
     if (options.documents.isEmpty()) {
@@ -24,6 +46,7 @@ AppDriver::AppDriver(Options options) {
         return app_ ? app_->clock().now() : 0.0;
     });
     app_ = std::make_unique<App>(services_->list());
+    app_->stage().pictures().setDecoder(decodedOnce);
     stage_ = std::make_unique<support::StageDriver>(app_->stage(), app_->scenes());
     // As in a window that has the focus: text fields can take the keyboard.
     QEvent activate(QEvent::WindowActivate);

@@ -69,9 +69,15 @@ QSize pictureSize(const QString& path) {
     return QSize(int(w), int(h));
 }
 
+qint64 bytesOf(const QPixmap& pixmap) {
+    return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+}
+
+}  // namespace
+
 // Decodes a file and scales it once, smoothly, to the size it is drawn at, in the format the
 // screen draws fastest: premultiplied, or without alpha when every pixel is opaque.
-QImage decode(const QString& path, QSize pixels) {
+QImage PictureStore::decodeFile(const QString& path, QSize pixels) {
     // The art comes at three times its design size, and at half that in half/: a picture
     // wanted no larger than the half one is decoded from it, a quarter of the pixels.
     QString file = path;
@@ -99,12 +105,6 @@ QImage decode(const QString& path, QSize pixels) {
     }
     return image.convertToFormat(QImage::Format_RGB32);
 }
-
-qint64 bytesOf(const QPixmap& pixmap) {
-    return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-}
-
-}  // namespace
 
 PictureStore::PictureStore() {
     // Two workers at most, and never every core: the drawing of the window keeps its own.
@@ -217,7 +217,7 @@ QPixmap PictureStore::pixmap(const QString& path, QSize pixels) {
         result = QPixmap::fromImage(job->take());
     }
     if (result.isNull()) result = smallerFromCache(path, pixels);
-    if (result.isNull()) result = QPixmap::fromImage(decode(path, pixels));
+    if (result.isNull()) result = QPixmap::fromImage(decoder_(path, pixels));
     if (result.isNull()) return result;
     insert({key, result, {}, bytesOf(result)});
     return result;
@@ -435,7 +435,7 @@ void PictureStore::queue(const FileKey& key, bool repaint) {
     job->repaint = repaint;
     decoding_.insert(key, job);
     run(
-        job, [key] { return decode(key.path, key.pixels); },
+        job, [key, decoder = decoder_] { return decoder(key.path, key.pixels); },
         [this, key](const std::shared_ptr<FileJob>& done) { arrived(key, done); });
 }
 

@@ -17,6 +17,7 @@
 #include "engine/pictures/picture_job.h"
 #include "engine/pictures/text_look.h"
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <variant>
@@ -41,6 +42,15 @@ public:
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
+
+    // Makes a file's picture at a size in device pixels, on any thread; null when it cannot.
+    using Decoder = std::function<QImage(const QString& path, QSize pixels)>;
+    // The file decoded and scaled once, smoothly, to that size: what the store does unless
+    // given another decoder.
+    static QImage decodeFile(const QString& path, QSize pixels);
+    // For pictures decoded from now on (a test harness shares its decoded art between the apps
+    // it builds).
+    void setDecoder(Decoder decoder) { decoder_ = std::move(decoder); }
 
     // The store the pictures drawn on a scene come from: the stage's. None for a scene of its
     // own (a picture rendered apart), whose items draw from the pixmaps they are given.
@@ -169,6 +179,7 @@ private:
     bool scaled_ = false;              // given a display scale once
     bool repaintWhenSettled_ = false;  // a window drew an old copy meanwhile
     bool giveBackAsked_ = false;
+    Decoder decoder_ = &PictureStore::decodeFile;
     double scale_ = 1;
     qint64 used_ = 0;
     qint64 budget_ = 64ll << 20;
