@@ -7,7 +7,6 @@
 #include "controls/scroll_view.h"
 #include "engine/pictures/picture_store.h"
 #include "engine/stage/stage.h"
-#include "engine/turned_picture.h"
 #include "rules/love_score.h"
 #include "scenes/numerology_layout.h"
 #include "support/app_driver.h"
@@ -20,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QWidget>
 #include <QtMath>
 
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -262,11 +262,12 @@ BENCHMARK(BM_DaisyAsOnePicture)
 
 // The daisy's petals alone, turned about its middle into a square at a scale (range 1): 25 of
 // them, each a picture of its own at its size on the device (as the game has them), drawn by
-// QPainter (range 0 = 0) or by the engine's own drawing of a turned picture (1), with the
-// square's background copied under them first. Process time: Qt's raster engine may spread a
-// turned picture over its threads.
+// QPainter with smooth transforms from the GUI thread (range 0 = 0) or on a thread of Qt's
+// pool, the GUI thread waiting, as the daisy's layer draws them (1), with the square's
+// background copied under them first. Process time: from the GUI thread, Qt's raster engine
+// spreads a turned picture over its drawing threads.
 void BM_TurnedPetals(benchmark::State& state) {
-    const bool ours = state.range(0) == 1;
+    const bool onPool = state.range(0) == 1;
     const int scale = int(state.range(1));
     const QImage art = QImage(QStringLiteral(ASSETS "/platek1.png"))
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -285,28 +286,32 @@ void BM_TurnedPetals(benchmark::State& state) {
     }
     QImage background(QSize(480, 480) * scale, QImage::Format_RGB32);
     background.fill(QColor(120, 30, 90));
-    QImage square = background;
-    for (auto _ : state) {
-        std::memcpy(square.bits(), background.constBits(), std::size_t(background.sizeInBytes()));
-        QPainter painter;
-        if (!ours) {
-            painter.begin(&square);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        }
+    QImage square(background.size(), QImage::Format_RGB32);
+    auto draw = [&] {
+        QPainter painter(&square);
+        painter.drawImage(0, 0, background);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (std::size_t i = 0; i < petals.size(); ++i) {
             const QRectF target(
                 -petals[i].width() / (2.0 * scale), -petals[i].height() / double(scale),
                 petals[i].width() / double(scale), petals[i].height() / double(scale));
-            if (ours) {
-                engine::drawTurnedPicture(square, square.rect(), petals[i], target,
-                                          QRectF(petals[i].rect()), turns[i], 1, true);
-            } else {
-                painter.setTransform(turns[i]);
-                painter.drawImage(target, petals[i], QRectF(petals[i].rect()));
-            }
+            painter.setTransform(turns[i]);
+            painter.drawImage(target, petals[i], QRectF(petals[i].rect()));
         }
+    };
+    for (auto _ : state) {
+        if (!onPool) {
+            draw();
+            continue;
+        }
+        QSemaphore done;
+        QThreadPool::globalInstance()->start([&] {
+            draw();
+            done.release();
+        });
+        done.acquire();
     }
-    state.SetLabel(std::to_string(scale) + "x, " + (ours ? "engine" : "QPainter"));
+    state.SetLabel(std::to_string(scale) + "x, " + (onPool ? "on a pool thread" : "GUI thread"));
 }
 BENCHMARK(BM_TurnedPetals)
     ->Args({0, 1})

@@ -42,23 +42,29 @@ inline void deliverFrame() {
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
 }
 
-// The daisy game with a few petals plucked and their flights over: the rest sway.
-// advance moves the app's clock; find looks a control of the current screen up by name.
-inline void playDaisyHalfway(engine::SceneManager& scenes,
-                             const std::function<void(double)>& advance,
-                             const std::function<QGraphicsObject*(const QString&)>& find,
-                             const std::function<void(QPointF)>& tapAt, bool english = false) {
+// The daisy game with its first petals plucked, until kDaisyPetalsLeft are left (as many as
+// daisy_floor sways), and their flights over: the rest sway. advance moves the app's clock;
+// find looks a control of the current screen up by name. Returns the petals left.
+inline int playDaisyHalfway(engine::SceneManager& scenes,
+                            const std::function<void(double)>& advance,
+                            const std::function<QGraphicsObject*(const QString&)>& find,
+                            const std::function<void(QPointF)>& tapAt, bool english = false) {
     scenes.go(english ? QStringLiteral("kocha_nie_kocha_wyniki_angielski")
                       : QStringLiteral("kocha_nie_kocha_wyniki"),
               engine::Transition::None, 0);
     advance(1500);
-    for (int i = 1; i <= 6; ++i) {
-        QGraphicsObject* p = find(QStringLiteral("petal%1").arg(i));
-        if (!p) continue;
+    auto petal = [&find](int i) { return find(QStringLiteral("petal%1").arg(i)); };
+    int count = 0;
+    while (petal(count + 1)) ++count;
+    for (int i = 1; i <= count - kDaisyPetalsLeft; ++i) {
+        QGraphicsObject* p = petal(i);
         tapAt(p->mapToScene(QPointF(0, p->boundingRect().top() * 0.95)));
         advance(100);
     }
     advance(1500);
+    int left = 0;
+    for (int i = 1; i <= count; ++i) left += petal(i) ? 1 : 0;
+    return left;
 }
 
 using support::answerFor;

@@ -1,5 +1,6 @@
 // The yardstick for the daisy game in a window: a bare Qt window of the app's size with the
-// art of the game, 25 petals swaying about their roots on a background, at 60 frames a
+// art of the game, the petals of a daisy of 25 with its first ones plucked (as many left as
+// the probe leaves in the game) swaying about their roots on a background, at 60 frames a
 // second, and nothing else. Each frame paints the daisy's square (its background, the petals
 // turned and filtered, the centre) into one opaque picture on a thread of Qt's pool, where the
 // raster engine does not split the work across its threads, and copies that onto the window.
@@ -46,9 +47,10 @@ public:
         const QImage petal = QImage(QStringLiteral(ASSETS "/platek1.png"))
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         for (int i = 0; i < 25; ++i) {
-            petals_.push_back({360.0 * i / 25 + jitter(random), double(w(random)),
-                               double(h(random)), phase(random)});
-            const Petal& p = petals_.back();
+            const Petal p{360.0 * i / 25 + jitter(random), double(w(random)), double(h(random)),
+                          phase(random)};
+            if (i < 25 - bench::kDaisyPetalsLeft) continue;  // plucked
+            petals_.push_back(p);
             pictures_.push_back(petal.scaled(qRound(p.width * ds_), qRound(p.height * ds_),
                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
@@ -71,6 +73,7 @@ public:
         return QRectF(QPointF(square_.topLeft()) / dpr, QSizeF(square_.size()) / dpr)
             .toAlignedRect();
     }
+    std::size_t petals() const { return petals_.size(); }
     int paints = 0;
 
 protected:
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
             const double elapsed = double(wall.nsecsElapsed()) / 1e6;
             const double cpu = processCpuMs() - cpu0;
             std::printf("scale %.1f\n", daisy.devicePixelRatioF());
+            std::printf("daisy_petals_left %zu\n", daisy.petals());
             std::printf("daisy_cpu_pct %.1f\n", 100 * cpu / elapsed);
             std::printf("daisy_paints_per_s %.1f\n", (daisy.paints - paints0) * 1000 / elapsed);
             std::printf("daisy_cpu_ms_per_frame %.2f\n", cpu / std::max(1, daisy.paints - paints0));

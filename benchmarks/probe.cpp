@@ -7,8 +7,9 @@
 //              menu: the longest event while a slide runs, the build included, and the
 //              longest paint; which slide had the longest event, and which event it was
 //              (stderr has each slide's)
-//   daisy [S]  the daisy game halfway through, S seconds (10) of swaying: paints, worst paint,
-//              CPU per frame and as % of one core (all threads)
+//   daisy [S]  the daisy game halfway through (as many petals left as daisy_floor sways), S
+//              seconds (10) of swaying: paints, worst paint, CPU per frame and as % of one
+//              core (all threads)
 //   launch     the CPU of all threads over the first 3 s from BENCH_T0
 //   --more-art FILE  (before the scenario) more art in the program, from a resource file
 //   rest       the menu at rest once the launch's work is done: resident memory, and where it
@@ -349,7 +350,7 @@ int main(int argc, char** argv) {
     }
 
     if (scenario == QStringLiteral("daisy")) {
-        bench::playDaisyHalfway(
+        const int petalsLeft = bench::playDaisyHalfway(
             scenes, [&](double ms) { runUntil([] { return false; }, int(ms)); }, find,
             [&](QPointF p) {
                 app.stage().touchBegan(p);
@@ -365,6 +366,7 @@ int main(int argc, char** argv) {
         const double cpu = processCpuMs() - cpu0;
         const double elapsed = double(wall.nsecsElapsed()) / 1e6;
         const auto [switches, threads] = bench::contextSwitches();
+        print("daisy_petals_left", petalsLeft);
         print("daisy_cpu_pct", 100 * cpu / elapsed);
         print("daisy_context_switches_per_s", double(switches - switches0) * 1000 / elapsed);
         print("threads", threads);

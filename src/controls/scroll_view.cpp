@@ -3,6 +3,7 @@
 #include "engine/stage/stage.h"
 #include "engine/time/clock.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -107,17 +108,17 @@ public:
             p.setClipRect(toImage.mapRect(rect_));
             paintTree(p, view_, *view_.content_, toImage, rect_, 1.0);
         }
-        // The ramp: every row's pixels scaled by the row's alpha, which for premultiplied
-        // pixels is what masking them would give, at a fraction of its cost.
-        const double edge = toImage.map(QPointF(0, top_ ? rect_.top() : rect_.bottom())).y();
-        const double inner = toImage.map(QPointF(0, top_ ? rect_.bottom() : rect_.top())).y();
-        const qsizetype bytes = qsizetype(picture.width()) * 4;
-        for (int y = 0; y < picture.height(); ++y) {
-            const double along = std::clamp((y + 0.5 - edge) / (inner - edge), 0.0, 1.0);
-            const auto alpha = unsigned(std::lround(256 * (1 - fade * (1 - along))));
-            if (alpha >= 256) continue;
-            uchar* row = picture.scanLine(y);
-            for (qsizetype i = 0; i < bytes; ++i) row[i] = uchar((row[i] * alpha) >> 8);
+        // The ramp: the picture masked by a gradient from the edge's fade at the edge to whole
+        // at the strip's inner side.
+        {
+            const double edge = toImage.map(QPointF(0, top_ ? rect_.top() : rect_.bottom())).y();
+            const double inner = toImage.map(QPointF(0, top_ ? rect_.bottom() : rect_.top())).y();
+            QLinearGradient ramp(0, edge, 0, inner);
+            ramp.setColorAt(0, QColor::fromRgbF(0, 0, 0, float(1 - fade)));
+            ramp.setColorAt(1, Qt::black);
+            QPainter p(&picture);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.fillRect(picture.rect(), ramp);
         }
         picture.setDevicePixelRatio(ratio);
         painter->save();

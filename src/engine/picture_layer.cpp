@@ -1,7 +1,5 @@
 #include "engine/picture_layer.h"
 
-#include "engine/turned_picture.h"
-
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -13,7 +11,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 namespace engine {
 
@@ -22,12 +19,6 @@ namespace {
 // Rows of the window's pixels a thread paints at most, up to kMostBands threads.
 constexpr int kBandRows = 480;
 constexpr int kMostBands = 4;
-
-// Put on a child of a layer: the scene draws nothing for it, the layer does.
-class DrawnByLayer final : public QGraphicsEffect {
-protected:
-    void draw(QPainter*) override {}
-};
 
 // A paint engine that draws nothing and notes every picture drawn on it, with the painter's
 // state at the time, so that the pictures can be drawn again elsewhere.
@@ -94,33 +85,14 @@ private:
     double pixelRatio_;
 };
 
-void drawOne(QPainter& painter, const PictureLayer::Draw& d, const QTransform& after) {
-    painter.setWorldTransform(d.transform * after);
-    painter.setOpacity(d.opacity);
-    painter.setRenderHints(painter.renderHints(), false);
-    painter.setRenderHints(d.hints);
-    painter.drawImage(d.target, d.image, d.source);
-}
-
 void drawAll(QPainter& painter, const std::vector<PictureLayer::Draw>& draws,
              const QTransform& after) {
-    for (const PictureLayer::Draw& d : draws) drawOne(painter, d, after);
-}
-
-// Into one of the layer's bands: each picture the engine's own way where it can (a turned
-// picture without antialiased edges, as the scene draws them), the others with QPainter.
-void drawAll(QImage& band, const std::vector<PictureLayer::Draw>& draws, const QTransform& after) {
-    std::optional<QPainter> painter;
     for (const PictureLayer::Draw& d : draws) {
-        if (!d.hints.testFlag(QPainter::Antialiasing)) {
-            if (painter) painter.reset();
-            if (drawTurnedPicture(band, band.rect(), d.image, d.target, d.source,
-                                  d.transform * after, d.opacity,
-                                  d.hints.testFlag(QPainter::SmoothPixmapTransform)))
-                continue;
-        }
-        if (!painter) painter.emplace(&band);
-        drawOne(*painter, d, after);
+        painter.setWorldTransform(d.transform * after);
+        painter.setOpacity(d.opacity);
+        painter.setRenderHints(painter.renderHints(), false);
+        painter.setRenderHints(d.hints);
+        painter.drawImage(d.target, d.image, d.source);
     }
 }
 
@@ -141,19 +113,35 @@ void record(QGraphicsItem* item, const QTransform& view, QWidget* widget, QPaint
 
 }  // namespace
 
+// The layer's effect, which the scene draws in place of the layer and its children: it draws
+// the layer's image. An item with an effect is drawn again whole when one of its children
+// changes, and the layer holds its children in its rect: a frame repaints that one rectangle
+// of the window, which Qt copies in one piece, and no rectangle for each child.
+class PictureLayer::Painter final : public QGraphicsEffect {
+public:
+    explicit Painter(PictureLayer& layer) : layer_(layer) {}
+
+protected:
+    void draw(QPainter* painter) override { layer_.paintImage(painter); }
+
+private:
+    PictureLayer& layer_;
+};
+
 PictureLayer::PictureLayer(QRectF rect, QGraphicsItem* parent)
-    : QGraphicsObject(parent), rect_(rect) {}
+    : QGraphicsObject(parent), rect_(rect) {
+    setFlag(ItemContainsChildrenInShape);
+    setGraphicsEffect(new Painter(*this));
+}
 
 PictureLayer::~PictureLayer() = default;
 
 void PictureLayer::adopt(QGraphicsItem* item) {
     item->setParentItem(this);
-    item->setGraphicsEffect(new DrawnByLayer);
 }
 
 void PictureLayer::release(QGraphicsItem* item, QGraphicsItem* parent) {
     const QPointF at = item->scenePos();
-    item->setGraphicsEffect(nullptr);
     item->setParentItem(parent);
     item->setPos(parent->mapFromScene(at));
     if (parent != parentItem()) return;
@@ -170,7 +158,9 @@ void PictureLayer::setBackdrop(QGraphicsObject* item) {
     update();
 }
 
-void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
+void PictureLayer::paintImage(QPainter* painter) {
+    // On a window, the view's viewport; rendered into a picture, none.
+    QWidget* widget = dynamic_cast<QWidget*>(painter->device());
     // The view's transform, which the scene puts after each item's own.
     QTransform view;
     auto* v = widget ? qobject_cast<QGraphicsView*>(widget->parentWidget()) : nullptr;
@@ -208,42 +198,40 @@ void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const QTransform onDevice = painter->deviceTransform();
     const QRect where = onDevice.mapRect(rect_).toAlignedRect();
     if (where.isEmpty()) return;
-    // In bands of about kBandRows rows, each painted on a thread of its own: a frame on a
-    // dense screen waits for one band, not for the whole square.
-    const int count = std::clamp((where.height() + kBandRows / 2) / kBandRows, 1, kMostBands);
-    if (imageRect_.size() != where.size() || opaque != opaque_ || int(bands_.size()) != count) {
-        bands_.clear();
-        for (int i = 0; i < count; ++i) {
-            const int top = where.height() * i / count;
-            const int bottom = where.height() * (i + 1) / count;
-            bands_.push_back(
-                QImage(where.width(), bottom - top,
-                       opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied));
-            bands_.back().setOffset(QPoint(0, top));
-        }
+    if (image_.size() != where.size() || opaque != opaque_) {
+        image_ = QImage(where.size(),
+                        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         drawn_.clear();
     }
     if (where != imageRect_ || draws != drawn_ || opaque != opaque_) {
-        auto paintBand = [&draws, where, opaque](QImage& band) {
-            if (!opaque) band.fill(Qt::transparent);
-            drawAll(band, draws,
-                    QTransform::fromTranslate(-where.left(), -where.top() - band.offset().y()));
-        };
-        // The last band here, the others side by side with it on threads of the pool (here too
-        // when none is free): one band, as on most screens, costs no hand-over to a thread.
+        // On threads of the pool, the GUI thread waiting: there, Qt's raster engine draws a
+        // turned, filtered picture on the one thread, where from the GUI thread it would hand
+        // each one out to its drawing threads and wait for them. In bands of about kBandRows
+        // rows side by side, so that a frame on a dense screen waits for one band, not for the
+        // whole square: each band a painter of its own on the same pixels, kept to its rows.
+        const int count = std::clamp((where.height() + kBandRows / 2) / kBandRows, 1, kMostBands);
+        uchar* pixels = image_.bits();
+        const QTransform toImage = QTransform::fromTranslate(-where.left(), -where.top());
         QSemaphore done;
-        int started = 0;
-        for (QImage& band : bands_) {
-            if (&band != &bands_.back() &&
-                QThreadPool::globalInstance()->tryStart([&paintBand, &band, &done] {
-                    paintBand(band);
-                    done.release();
-                }))
-                ++started;
-            else
-                paintBand(band);
+        for (int i = 0; i < count; ++i) {
+            const QRect rows(0, where.height() * i / count, where.width(),
+                             where.height() * (i + 1) / count - where.height() * i / count);
+            QThreadPool::globalInstance()->start([&, rows] {
+                QImage band(pixels, image_.width(), image_.height(), image_.bytesPerLine(),
+                            image_.format());
+                QPainter p(&band);
+                p.setClipRect(rows);
+                if (!opaque) {
+                    p.setCompositionMode(QPainter::CompositionMode_Source);
+                    p.fillRect(rows, Qt::transparent);
+                    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                }
+                drawAll(p, draws, toImage);
+                p.end();
+                done.release();
+            });
         }
-        done.acquire(started);
+        done.acquire(count);
         ++renders_;
         imageRect_ = where;
         opaque_ = opaque;
@@ -251,12 +239,11 @@ void PictureLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     }
 
     painter->save();
-    painter->setWorldTransform(QTransform::fromTranslate(where.left(), where.top()) *
-                               onDevice.inverted() * painter->worldTransform());
+    painter->setWorldTransform(onDevice.inverted() * painter->worldTransform());
     // Each picture was drawn at its own opacity already.
     painter->setOpacity(1);
     if (opaque) painter->setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QImage& band : bands_) painter->drawImage(QPointF(band.offset()), band);
+    painter->drawImage(where.topLeft(), image_);
     painter->restore();
 }
 

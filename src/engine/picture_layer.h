@@ -12,28 +12,28 @@
 namespace engine {
 
 // A square of pictures that move each frame, all turned (a flower's petals): the layer paints
-// its children itself, into one image at the window's pixels, and puts that image on the
-// window in one copy. It draws each picture itself (drawTurnedPicture), several times lighter
-// than Qt's raster engine on a turned, filtered picture, and the same to a level; what it does
-// not take (another format, a perspective, antialiased edges) goes through QPainter. On a
-// dense screen the image is painted in bands of rows side by side, the last one on the GUI
-// thread, the others on threads of the global pool.
+// its children itself, with QPainter and smooth transforms, into one image at the window's
+// pixels on threads of Qt's global pool, and puts that image on the window in one copy. On a
+// pool thread Qt's raster engine draws each turned picture on that thread alone; from the GUI
+// thread it would split each one across its drawing threads, for more CPU in all. A dense
+// screen's image is painted in bands of rows, side by side.
 //
-// Its children stay ordinary items: they take touches, move, turn and fade as before, and
-// mark what they cover as changed; only their drawing goes through the layer. They are to draw
+// Its children stay ordinary items: they take touches, move, turn and fade as before; only
+// their drawing goes through the layer, and a change of any of them repaints the layer's rect
+// on the window, as one rectangle. They are to draw
 // pictures only (drawPixmap, drawImage), and to stay inside the layer's rect: what lies outside
 // is cut off. An item that is to leave the rect (a petal flying away) is released first.
 //
-// Between frames the layer keeps one image of its rect at the window's pixels (in bands of
-// rows, painted side by side on a dense screen) and what it drew there, to copy again
-// unchanged when only something above it changed; both go with it.
+// Between frames the layer keeps its image and what it drew there, to copy again unchanged
+// when only something above it changed; both go with it.
 class PictureLayer final : public QGraphicsObject {
     Q_OBJECT
 public:
     PictureLayer(QRectF rect, QGraphicsItem* parent = nullptr);
     ~PictureLayer() override;
     QRectF boundingRect() const override { return rect_; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The layer's effect draws it and its children, as one image.
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
     // Makes an item, fully built, a child drawn by the layer, above the children before it.
     void adopt(QGraphicsItem* item);
@@ -65,10 +65,13 @@ public:
     };
 
 private:
+    class Painter;
+    void paintImage(QPainter* painter);
+
     QRectF rect_;
     QPointer<QGraphicsObject> backdrop_;
-    std::vector<QImage> bands_;  // the image, in bands of rows, each at its offset in it
-    QRect imageRect_;            // where the image lies in the window's pixels
+    QImage image_;
+    QRect imageRect_;  // where the image lies in the window's pixels
     bool opaque_ = false;
     std::vector<Draw> drawn_;
     int renders_ = 0;

@@ -5,13 +5,16 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -96,10 +99,13 @@ std::pair<int, int> difference(const QImage& a, const QImage& b) {
     return {pixels, most};
 }
 
-TEST(PictureLayer, DrawsItsPicturesAsTheSceneWould) {
-    // Rendered into a picture at two scales, and shown in a window: the same but for a level
-    // here and there. Seen through (fading), the layer blends its image instead of copying it,
-    // which rounds the pictures' edges twice: up to two levels off, anywhere.
+TEST(PictureLayer, DrawsWhatQPainterDrawsOnTheGuiThread) {
+    // The scene drawing the same pictures itself, with QPainter on the GUI thread, is the
+    // reference: rendered into a picture at three scales (the largest in bands) and shown in
+    // a window, the layer gives the same pixels. Where two bands meet, the soft edge of a
+    // picture may take or leave a pixel of next to no alpha: a level off, here and there. Seen
+    // through (fading), the layer blends its image instead of copying it, which rounds the
+    // pictures' edges twice: up to two levels off, anywhere.
     struct Case {
         const char* what;
         double scale;  // 0: in a window
@@ -108,8 +114,8 @@ TEST(PictureLayer, DrawsItsPicturesAsTheSceneWould) {
         int pixelsPerMille;
     };
     for (const Case& c :
-         {Case{"picture 1x", 1, 1, 1, 1}, Case{"picture 2x", 2, 1, 1, 1},
-          Case{"picture 4x, in two bands", 4, 1, 1, 1}, Case{"window", 0, 1, 1, 1},
+         {Case{"picture 1x", 1, 1, 0, 0}, Case{"picture 2x", 2, 1, 0, 0},
+          Case{"picture 4x, in bands", 4, 1, 1, 1}, Case{"window", 0, 1, 0, 0},
           Case{"picture, fading", 1, 0.5, 2, 1000}, Case{"window, fading", 0, 0.5, 2, 1000}}) {
         SCOPED_TRACE(c.what);
         Flower direct(false), layered(true);
@@ -153,6 +159,33 @@ TEST(PictureLayer, PaintsItsImageAgainOnlyWhenAPictureInItChanges) {
     EXPECT_EQ(layered.layer->renders(), first + 1);
     Window reference(direct.scene);
     EXPECT_LE(difference(window.shot(), reference.shot()).second, 1);
+}
+
+TEST(PictureLayer, AFrameRepaintsTheLayersRectAsOneRectangle) {
+    // However many of its pictures move, the window repaints the layer's rect in one piece,
+    // not a rectangle for each picture.
+    struct Regions final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+        std::vector<QRegion> painted;
+    };
+    Flower layered(true);
+    Window window(layered.scene);
+    Regions regions;
+    window.view.viewport()->installEventFilter(&regions);
+    layered.petals[0]->setRotation(12);
+    layered.petals[2]->setRotation(-50);
+    layered.petals[3]->setPos(118, 124);
+    QApplication::processEvents();
+    ASSERT_EQ(regions.painted.size(), 1u);
+    const QRegion& region = regions.painted.front();
+    EXPECT_EQ(region.rectCount(), 1);
+    // The layer's rect, give or take the two pixels the view adds round what changed.
+    EXPECT_TRUE(region.boundingRect().contains(QRect(10, 10, 220, 220)));
+    EXPECT_TRUE(QRect(8, 8, 224, 224).contains(region.boundingRect()));
 }
 
 TEST(PictureLayer, AReleasedPictureIsDrawnByTheSceneRightAboveTheLayer) {

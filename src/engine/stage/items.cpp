@@ -94,15 +94,20 @@ void ImageItem::setAnchor(Anchor anchor) {
 }
 
 void ImageItem::setMask(const QPixmap& mask, QSizeF maskSize, QPointF offset) {
-    // The mask's luminance becomes the alpha that the image is drawn through.
-    mask_ = mask.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < mask_.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(mask_.scanLine(y));
-        for (int x = 0; x < mask_.width(); ++x) {
-            const int a = qGray(line[x]) * qAlpha(line[x]) / 255;
-            line[x] = qRgba(0, 0, 0, a);
-        }
+    // The mask's luminance becomes the alpha that the image is drawn through: the mask over
+    // black, in grey, is the alpha of a black picture.
+    QImage source = mask.toImage();
+    source.setDevicePixelRatio(1);
+    QImage grey(source.size(), QImage::Format_RGB32);
+    grey.fill(Qt::black);
+    {
+        QPainter p(&grey);
+        p.drawImage(0, 0, source);
     }
+    QImage alpha(source.size(), QImage::Format_ARGB32);
+    alpha.fill(Qt::black);
+    alpha.setAlphaChannel(grey.convertToFormat(QImage::Format_Grayscale8));
+    mask_ = alpha.convertToFormat(QImage::Format_ARGB32);
     maskSize_ = maskSize;
     maskOffset_ = offset;
     // Image and mask are composed anew at every paint: Qt keeps the result at the window's
