@@ -1,6 +1,6 @@
 // The daisy game: pluck the petals one by one, the words alternate, the last one decides.
 #include "engine/access/access.h"
-#include "engine/picture_layer.h"
+#include "engine/pictures/picture_layer.h"
 #include "engine/stage/stage.h"
 #include "engine/stage/touch.h"
 #include "engine/time/clock.h"

@@ -1,4 +1,4 @@
-#include "engine/picture_layer.h"
+#include "engine/pictures/picture_layer.h"
 #include "engine/stage/items.h"
 
 #include <QApplication>

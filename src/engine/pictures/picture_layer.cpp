@@ -1,4 +1,4 @@
-#include "engine/picture_layer.h"
+#include "engine/pictures/picture_layer.h"
 
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
