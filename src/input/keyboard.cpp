@@ -308,9 +308,20 @@ void Keyboard::setFocus(Stop stop, bool tell) {
     }
     // Any other control takes the keys from a text field: typing no longer goes there.
     if (QGraphicsItem* item = stage_.scene().focusItem()) item->clearFocus();
+    disconnect(focusDisabled_);
     focus_ = target;
     column_ = stop.column;
     showRing(stop);
+    // A control that stops taking presses (the daisy once its last petal is gone) loses the
+    // focus and its mark; Tab then starts again from the screen's first control.
+    if (target) {
+        focusDisabled_ = connect(target, &QGraphicsObject::enabledChanged, this, [this, target] {
+            if (focus_ != target || target->isEnabled()) return;
+            delete ring_;
+            focus_ = nullptr;
+            column_ = -1;
+        });
+    }
     auto* wheel = dynamic_cast<controls::PickerWheel*>(target);
     followWheel(wheel && stop.column >= 0 ? wheel : nullptr);
     if (target) revealInScroll(target);

@@ -103,6 +103,8 @@ private:
     QPointer<QGraphicsObject> focus_;
     int column_ = -1;
     QPointer<QGraphicsObject> ring_;
+    // Drops the focus from a control that stops taking presses.
+    QMetaObject::Connection focusDisabled_;
     QPointer<controls::PickerWheel> followed_;
     // The column and row the reader last heard, so that a wheel made again says nothing new.
     int toldColumn_ = -1;

@@ -292,6 +292,8 @@ private:
             app.stage.reducedMotion() ? engine::SceneManager::kReducedMs : kVerdictFadeMs;
         clock().tween(this, verdict_, {{engine::Prop::Opacity, 1}}, fade);
         showShareButton(fade);
+        // Nothing is left to pluck: the daisy takes no more presses, nor the keyboard's focus.
+        centre_->setEnabled(false);
         // The last word was said as it was plucked: the verdict alone now.
         app.stage.reader().announce(verdict_->text());
     }

@@ -241,6 +241,12 @@ TEST(Keyboard, TheDaisyOpensFocusedAndIsPlayedToItsVerdictWithSpaceAlone) {
         d.advance(1200);
         EXPECT_TRUE(d.shows(count == 25 ? QStringLiteral("Zdecydowanie Cię kocha \u2764\uFE0F")
                                         : QStringLiteral("Chyba nie tym razem \U0001F494")));
+        // Nothing is left to pluck: the empty daisy keeps no mark across the verdict, and Tab
+        // goes on to the result's share button.
+        EXPECT_EQ(d.keyFocus(), nullptr);
+        EXPECT_FALSE(hasRing(daisy));
+        d.key(Qt::Key_Tab);
+        EXPECT_EQ(d.keyFocus(), d.find(QStringLiteral("share")));
     }
 }
 
