@@ -44,6 +44,10 @@ public:
         setZValue(1);
         setAcceptedMouseButtons(Qt::NoButton);
         setData(0, QStringLiteral("focus ring"));
+        // Its antialiased bands are drawn once at the window's pixels and then copied: a mark
+        // over something repainted every frame (the swaying daisy) would otherwise cost more
+        // than the frame itself.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
     QRectF boundingRect() const override {
         const double out = 2 * kBand + kShadow + 1;
