@@ -755,7 +755,7 @@ TEST(ShareButton, EveryResultsCopiedTextIsWhatItsScreenShows) {
 
 TEST(ShareButton, TypedNamesAreCopiedExactlyAsTyped) {
     AppDriver d;
-    namesResult(d, Lang::En, QStringLiteral("<b>Zoë</b>"), QStringLiteral("a & b"));
+    ASSERT_TRUE(namesResult(d, Lang::En, QStringLiteral("<b>Zoë</b>"), QStringLiteral("a & b")));
     EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
     ASSERT_EQ(d.clipboard().texts.size(), 1);
     EXPECT_EQ(d.clipboard().texts[0].split(QLatin1Char('\n')).value(1),
@@ -813,7 +813,7 @@ TEST(ShareButton, FromEveryResultTheButtonSavesCopiesAndSaysSo) {
 
 TEST(ShareButton, ConfirmationsFollowEveryCopyAndGoByThemselves) {
     AppDriver d;
-    namesResult(d, Lang::Pl);
+    ASSERT_TRUE(namesResult(d, Lang::Pl));
     // Ctrl+C and the right-click confirm as the button does.
     EXPECT_TRUE(d.key(Qt::Key_C, Qt::ControlModifier));
     EXPECT_TRUE(d.shows(QStringLiteral("Skopiowano")));
@@ -839,7 +839,7 @@ TEST(ShareButton, ConfirmationsFollowEveryCopyAndGoByThemselves) {
 
 TEST(ShareButton, ASaveFinishedAfterLeavingSaysNothingAndAFailedOneWarns) {
     AppDriver d;
-    namesResult(d, Lang::En);
+    ASSERT_TRUE(namesResult(d, Lang::En));
     QTemporaryDir folder;
     EXPECT_TRUE(d.key(Qt::Key_S, Qt::ControlModifier));
     d.tap(QStringLiteral("Back"));
@@ -849,7 +849,7 @@ TEST(ShareButton, ASaveFinishedAfterLeavingSaysNothingAndAFailedOneWarns) {
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(d.shows(QStringLiteral("Saved: later.png")));
 
-    namesResult(d, Lang::En);
+    ASSERT_TRUE(namesResult(d, Lang::En));
     EXPECT_TRUE(d.key(Qt::Key_S, Qt::ControlModifier));
     ASSERT_TRUE(d.saveDialog().answer(folder.filePath(QStringLiteral("no/such/folder.png"))));
     EXPECT_EQ(d.alerts().shown.size(), 1u);
@@ -859,7 +859,7 @@ TEST(ShareButton, ASaveFinishedAfterLeavingSaysNothingAndAFailedOneWarns) {
 TEST(ShareButton, TheDaisysButtonComesWithItsVerdict) {
     for (Lang lang : {Lang::Pl, Lang::En}) {
         AppDriver d;
-        daisyGame(d, lang, 24);
+        ASSERT_TRUE(daisyGame(d, lang, 24));
         // Nothing to share yet: no button to find, by touch or by Tab.
         EXPECT_FALSE(d.buttons().contains(QStringLiteral("share")));
         for (int i = 0; i < 8; ++i) {
