@@ -22,6 +22,8 @@
 #include "engine/pictures/picture_store.h"
 #include "engine/stage/stage.h"
 #include "engine/time/clock.h"
+#include "kit/art_ahead.h"
+#include "kit/utils.h"
 #include "system/desktop_services.h"
 
 #include <QApplication>
@@ -298,6 +300,13 @@ int main(int argc, char** argv) {
                 painted = qtApp.paints;
             };
             bench::answerFor(app.state(), to);
+            // As a tap starts it: on a dense window the button asks for the art of the screen
+            // it leads to as it is pressed, and the slide begins when the press ends.
+            engine::PictureStore& pictures = app.stage().pictures();
+            if (pictures.displayScale() > ArtAhead::kDenseScale) {
+                pictures.setAhead(app.ahead().wantedWhile(from, to));
+                runUntil([] { return false; }, int(Utils::kPressMs));
+            }
             QTimer::singleShot(0, [&] { scenes.go(to, engine::Transition::SlideLeft, 600); });
             runUntil([&] { return scenes.transitioning(); }, 2000);
             runUntil([&] { return !scenes.transitioning(); }, 5000);
