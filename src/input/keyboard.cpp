@@ -49,6 +49,9 @@ public:
         // than the frame itself.
         setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
+    // Qt lets an item's cache go only as the item leaves its scene; a mark deleted with its
+    // control's scene lets it go itself.
+    ~FocusRing() override { setCacheMode(QGraphicsItem::NoCache); }
     QRectF boundingRect() const override {
         const double out = 2 * kBand + kShadow + 1;
         return shape_.adjusted(-out, -out, out, out);

@@ -117,6 +117,12 @@ void ImageItem::setMask(const QPixmap& mask, QSizeF maskSize, QPointF offset) {
     update();
 }
 
+// Qt lets an item's cache go only as the item leaves its scene; one deleted with its scene, or
+// drawn in none (a picture rendered apart), lets it go itself.
+ImageItem::~ImageItem() {
+    if (cacheMode() != NoCache) setCacheMode(NoCache);
+}
+
 void ImageItem::setMaskOffset(QPointF offset) {
     maskOffset_ = offset;
     update();

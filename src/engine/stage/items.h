@@ -38,6 +38,7 @@ class ImageItem : public QGraphicsObject {
     Q_OBJECT
 public:
     ImageItem(const QPixmap& pixmap, QSizeF size, QGraphicsItem* parent = nullptr);
+    ~ImageItem() override;
     QRectF boundingRect() const override { return rect_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
