@@ -39,6 +39,7 @@ opens_menu() {
     sleep 0.1
   done
 }
+clipboard_has_png() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png; }
 # The white of a picture (its texts, the names and the score among them) as a mask.
 white() { convert "$1" -separate -evaluate-sequence min -threshold 80% "$2"; }
 
@@ -48,14 +49,12 @@ rest                                  # the Polish menu, at rest
 xdotool windowfocus --sync "$win"
 keys shift+Tab Return                 # the settings screen slides up
 xdotool key Tab Tab Return
-for _ in $(seq 50); do english && break; sleep 0.2; done
-english || { echo "the keyboard did not choose English in the settings"; exit 1; }
+poll 50 0.2 english || { echo "the keyboard did not choose English in the settings"; exit 1; }
 
 xdotool windowsize --sync "$win" 420 640
 xdotool windowmove --sync "$win" 111 77
 xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not close the window"; exit 1; fi
+poll 50 0.2 gone || { echo "Ctrl+Q did not close the window"; exit 1; }
 
 start second
 [ "$WIDTH" = 420 ] && [ "$HEIGHT" = 640 ] && [ "$X" = 111 ] && [ "$Y" = 77 ] ||
@@ -80,8 +79,7 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save picture$' 
 [ -n "$dialog" ] || { echo "no save dialog"; exit 1; }
 xdotool key Return
 card=$HOME/Pictures/amorifa-leo-sagittarius.png
-for _ in $(seq 50); do [ -s "$card" ] && break; sleep 0.2; done
-[ -s "$card" ] || { echo "no $card: $(ls "$HOME/Pictures")"; exit 1; }
+poll 50 0.2 test -s "$card" || { echo "no $card: $(ls "$HOME/Pictures")"; exit 1; }
 size=$(identify -format %wx%h "$card")
 [ "$size" = 1080x1350 ] || { echo "the card is $size"; exit 1; }
 # Its title, signs, score and text are the headless card's: their white matches but for the
@@ -109,11 +107,7 @@ done
 # Down and Return copy the picture.
 opens_menu xdotool key Tab space
 xdotool key Down Return               # "Copy picture"
-for _ in $(seq 50); do
-  xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png && break
-  sleep 0.2
-done
-xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/png ||
+poll 50 0.2 clipboard_has_png ||
   { echo "the keys did not copy the picture"; exit 1; }
 stop
 echo "desktop window: ok"

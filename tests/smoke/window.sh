@@ -7,6 +7,18 @@ start() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
 }
 stop() { kill "$pid"; wait "$pid" || true; }
+# A check tried every STEP seconds, up to TRIES times, until it holds; its last answer is the
+# poll's: poll TRIES STEP COMMAND...
+poll() {
+  local tries=$1 step=$2 _
+  shift 2
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep "$step"
+  done
+  "$@"
+}
+gone() { ! kill -0 "$pid" 2>/dev/null; }
 # Window pixels of a point in design units.
 at() {
   awk -v w="$WIDTH" -v h="$HEIGHT" -v dx="$1" -v dy="$2" 'BEGIN {
