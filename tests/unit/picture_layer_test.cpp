@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -18,6 +19,23 @@
 
 namespace {
 
+// A picture that notes where on a window each of its paints there could reach: the window's
+// region to repaint, cut by the painter's clip.
+struct Backdrop final : engine::ImageItem {
+    using engine::ImageItem::ImageItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget) override {
+        if (dynamic_cast<QWidget*>(painter->device())) {
+            QRegion reach = painter->paintEngine()->systemClip();
+            if (painter->hasClipping())
+                reach &= painter->deviceTransform().map(painter->clipRegion());
+            painted += reach;
+        }
+        engine::ImageItem::paint(painter, option, widget);
+    }
+    QRegion painted;
+};
+
 // A background of stripes and, over it, three pictures with soft edges turned three ways:
 // drawn by the scene, or by a layer of the pictures over the background.
 struct Flower {
@@ -28,7 +46,7 @@ struct Flower {
                 stripes.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
         root = new engine::Node;
         scene.addItem(root);
-        background = new engine::ImageItem(QPixmap::fromImage(stripes), {240, 240}, root);
+        background = new Backdrop(QPixmap::fromImage(stripes), {240, 240}, root);
         background->setPos(120, 120);
         QImage petal(40, 80, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < petal.height(); ++y)
@@ -61,7 +79,7 @@ struct Flower {
     }
     QGraphicsScene scene;
     engine::Node* root = nullptr;
-    engine::ImageItem* background = nullptr;
+    Backdrop* background = nullptr;
     engine::PictureLayer* layer = nullptr;
     std::vector<engine::ImageItem*> petals;
     engine::ImageItem* above = nullptr;
@@ -186,6 +204,34 @@ TEST(PictureLayer, AFrameRepaintsTheLayersRectAsOneRectangle) {
     // The layer's rect, give or take the two pixels the view adds round what changed.
     EXPECT_TRUE(region.boundingRect().contains(QRect(10, 10, 220, 220)));
     EXPECT_TRUE(QRect(8, 8, 224, 224).contains(region.boundingRect()));
+}
+
+TEST(PictureLayer, TheBackdropIsNotDrawnOnTheWindowWhereTheLayerCoversIt) {
+    // A frame of the layer on a window copies the backdrop's part once, in the layer's image,
+    // and the backdrop draws only the edge the view repaints round it; seen through, the
+    // backdrop is drawn whole under the blended image. Either way the window shows what the
+    // scene drawing the pictures itself shows.
+    for (const double opacity : {1.0, 0.5}) {
+        SCOPED_TRACE(opacity);
+        Flower layered(true), direct(false);
+        layered.root->setOpacity(opacity);
+        direct.root->setOpacity(opacity);
+        Window window(layered.scene), reference(direct.scene);
+        layered.background->painted = QRegion();
+        layered.petals[1]->setRotation(40);
+        direct.petals[1]->setRotation(40);
+        QApplication::processEvents();
+        ASSERT_FALSE(layered.background->painted.isEmpty());
+        const QRect inside = QRect(10, 10, 220, 220).adjusted(1, 1, -1, -1);
+        if (opacity >= 1) {
+            EXPECT_TRUE((layered.background->painted & inside).isEmpty());
+            EXPECT_TRUE(QRect(8, 8, 224, 224).contains(layered.background->painted.boundingRect()));
+        } else {
+            EXPECT_TRUE(layered.background->painted.contains(inside));
+        }
+        const auto [pixels, most] = difference(window.shot(), reference.shot());
+        EXPECT_LE(most, opacity >= 1 ? 0 : 2);
+    }
 }
 
 TEST(PictureLayer, AReleasedPictureIsDrawnByTheSceneRightAboveTheLayer) {

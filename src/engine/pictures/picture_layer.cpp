@@ -128,13 +128,53 @@ private:
     PictureLayer& layer_;
 };
 
+// The backdrop's effect: the part of the backdrop the layer is to cover opaque is not drawn on
+// the window first, since the layer's image holds it already (each frame of a swaying daisy
+// would copy that much of the background twice). What is left of the backdrop is drawn in up to
+// four rectangles round the covered one, each a plain copy.
+class PictureLayer::Under final : public QGraphicsEffect {
+public:
+    explicit Under(PictureLayer& layer) : layer_(&layer) {}
+
+protected:
+    void draw(QPainter* painter) override {
+        const QRect covered = layer_ ? layer_->coveredOnDevice(*painter) : QRect();
+        if (covered.isEmpty()) {
+            drawSource(painter);
+            return;
+        }
+        constexpr int far = 1 << 24;
+        const QRect around[] = {
+            QRect(QPoint(-far, -far), QPoint(far, covered.top() - 1)),
+            QRect(QPoint(-far, covered.bottom() + 1), QPoint(far, far)),
+            QRect(QPoint(-far, covered.top()), QPoint(covered.left() - 1, covered.bottom())),
+            QRect(QPoint(covered.right() + 1, covered.top()), QPoint(far, covered.bottom())),
+        };
+        const QTransform world = painter->worldTransform();
+        const QTransform toDevice = painter->deviceTransform().inverted() * world;
+        for (const QRect& part : around) {
+            painter->save();
+            painter->setWorldTransform(toDevice);
+            painter->setClipRect(part, Qt::IntersectClip);
+            painter->setWorldTransform(world);
+            drawSource(painter);
+            painter->restore();
+        }
+    }
+
+private:
+    QPointer<PictureLayer> layer_;
+};
+
 PictureLayer::PictureLayer(QRectF rect, QGraphicsItem* parent)
     : QGraphicsObject(parent), rect_(rect) {
     setFlag(ItemContainsChildrenInShape);
     setGraphicsEffect(new Painter(*this));
 }
 
-PictureLayer::~PictureLayer() = default;
+PictureLayer::~PictureLayer() {
+    if (backdrop_ && backdrop_->graphicsEffect() == under_) backdrop_->setGraphicsEffect(nullptr);
+}
 
 void PictureLayer::adopt(QGraphicsItem* item) {
     item->setParentItem(this);
@@ -154,8 +194,33 @@ void PictureLayer::release(QGraphicsItem* item, QGraphicsItem* parent) {
 }
 
 void PictureLayer::setBackdrop(QGraphicsObject* item) {
+    if (backdrop_ && backdrop_->graphicsEffect() == under_) backdrop_->setGraphicsEffect(nullptr);
     backdrop_ = item;
+    under_ = nullptr;
+    if (item && !item->graphicsEffect()) {
+        under_ = new Under(*this);
+        item->setGraphicsEffect(under_);
+    }
     update();
+}
+
+bool PictureLayer::coversBackdrop(double opacity) const {
+    return backdrop_ && backdrop_->isVisible() && opacity >= 1 &&
+           backdrop_->effectiveOpacity() >= 1 &&
+           backdrop_->sceneBoundingRect().contains(sceneBoundingRect());
+}
+
+QRect PictureLayer::coveredOnDevice(const QPainter& backdropPainter) const {
+    // The layer, drawn after the backdrop with the same painter, puts its image there opaque
+    // only while neither is seen through and both are on show.
+    if (!backdrop_ || !isVisible() || scene() != backdrop_->scene() || effectiveOpacity() < 1 ||
+        !coversBackdrop(backdropPainter.opacity()))
+        return {};
+    const QTransform onDevice = itemTransform(backdrop_) * backdropPainter.deviceTransform();
+    if (onDevice.type() > QTransform::TxScale || onDevice.m11() <= 0 || onDevice.m22() <= 0)
+        return {};
+    // A pixel in from each edge: the layer's own rounding of its edges may differ by one.
+    return onDevice.mapRect(rect_).toAlignedRect().adjusted(1, 1, -1, -1);
 }
 
 void PictureLayer::paintImage(QPainter* painter) {
@@ -169,9 +234,7 @@ void PictureLayer::paintImage(QPainter* painter) {
     else
         view = sceneTransform().inverted() * painter->worldTransform();
 
-    const bool opaque = backdrop_ && backdrop_->isVisible() && painter->opacity() >= 1 &&
-                        backdrop_->effectiveOpacity() >= 1 &&
-                        backdrop_->sceneBoundingRect().contains(sceneBoundingRect());
+    const bool opaque = coversBackdrop(painter->opacity());
 
     std::vector<Draw> draws;
     RecordingDevice device(painter->device()->devicePixelRatio());

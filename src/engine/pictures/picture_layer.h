@@ -42,8 +42,9 @@ public:
 
     // An item beneath the layer that covers its rect whole and does not move against it (a
     // screen's background): drawn into the image first, the image is opaque and goes on the
-    // window as a plain copy instead of being blended. While the layer is seen through
-    // (fading), it is blended after all, without the item.
+    // window as a plain copy instead of being blended, and the item is not drawn on the window
+    // where the image covers it. While the layer is seen through (fading), it is blended after
+    // all, without the item.
     void setBackdrop(QGraphicsObject* item);
 
     // How many times the layer's image was painted anew (a measure for tests).
@@ -66,10 +67,16 @@ public:
 
 private:
     class Painter;
+    class Under;
     void paintImage(QPainter* painter);
+    // Whether the image holds the backdrop, drawn with a painter of this opacity.
+    bool coversBackdrop(double opacity) const;
+    // Where on the device of the backdrop's painter the image is to cover the backdrop opaque.
+    QRect coveredOnDevice(const QPainter& backdropPainter) const;
 
     QRectF rect_;
     QPointer<QGraphicsObject> backdrop_;
+    QGraphicsEffect* under_ = nullptr;  // the backdrop's, while it has it
     QImage image_;
     QRect imageRect_;  // where the image lies in the window's pixels
     bool opaque_ = false;
