@@ -30,7 +30,9 @@ polish_user() {
 # xvfb_screen may give its size (1280x1024x24).
 # Each window test gets a display of its own, not the one a test before it has just left: a
 # display number is taken at random among those no server holds, and the server says when it
-# takes connections.
+# takes connections. The server does not reset when its last client leaves (the session's bus
+# and accessibility launchers connect and leave as a session starts): a reset refuses, for that
+# moment, the app that connects next.
 in_window() {
   cp "$(dirname "${BASH_SOURCE[0]}")/window.sh" "$work/window.sh"
   local n _
@@ -38,7 +40,7 @@ in_window() {
     n=$((100 + RANDOM % 900))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
   done
-  Xvfb ":$n" -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
+  Xvfb ":$n" -noreset -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.err" &
   xvfb_pid=$!
   for _ in $(seq 300); do
